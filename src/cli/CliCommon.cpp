@@ -1,0 +1,70 @@
+#include "cli/CliCommon.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "model/CRuvenkDoc.h"
+#include "model/ScoreFile.h"
+
+bool LoadScore(const std::string& path, CRuvenkDoc& doc) {
+    std::string bytes, error;
+    if (!ReadFileBytes(path, bytes, error)) {
+        std::cerr << "ruvenk-cli: " << error << "\n";
+        return false;
+    }
+    doc.pathName = path;
+    doc.ReadFrom(bytes);
+    return true;
+}
+
+void ReportReadError(const std::string& path, const CRuvenkDoc& doc) {
+    std::cerr << "ruvenk-cli: " << path << ": " << LoadErrorMessage(doc.loadError)
+              << " (section " << doc.loadError << ")\n";
+}
+
+int UsageError(std::string_view message) {
+    std::cerr << "ruvenk-cli: " << message << "\n"
+              << "usage: ruvenk-cli info FILE.rvk\n"
+              << "       ruvenk-cli convert IN.rvk OUT.rvk\n"
+              << "       ruvenk-cli dump FILE.rvk\n";
+    return EXIT_USAGE;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string_view KindName(int kind) {
+    switch (kind) {
+        case KIND_NOTA: return "sNota";
+        case KIND_ES: return "sEs";
+        case KIND_ARIZA: return "sAriza";
+        case KIND_NOKTA: return "sNokta";
+        case KIND_AYIRGAC: return "sAyirgac";
+        case KIND_BAG: return "sBag";
+        case KIND_DOLAP: return "sDolap";
+        case KIND_HANE: return "sHane";
+        case KIND_KAYIT: return "sKayit";
+        case KIND_SENYO: return "sSenyo";
+        case KIND_CRESHENDO: return "sCreshendo";
+        default: return "?";
+    }
+}

@@ -1,0 +1,32 @@
+// Shared pieces of the command-line tool's subcommands.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CRuvenkDoc;
+
+// Exit codes: success, a score with findings or a read error, usage or I/O error.
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FINDINGS = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+using Args = std::vector<std::string>;
+
+// Reads a score file into doc. Returns false, with a message on standard
+// error, when the file cannot be read at all; a read error inside the file
+// is left in doc.loadError.
+bool LoadScore(const std::string& path, CRuvenkDoc& doc);
+// Prints "PROGRAM: FILE: the reader's message" for a score read with an error.
+void ReportReadError(const std::string& path, const CRuvenkDoc& doc);
+int UsageError(std::string_view message);
+
+// A JSON string literal of a UTF-8 text.
+std::string JsonString(std::string_view text);
+// The class name of a figure kind ("sNota", ...).
+std::string_view KindName(int kind);
+
+int RunInfo(const Args& args);
+int RunConvert(const Args& args);
+int RunDump(const Args& args);

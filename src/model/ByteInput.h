@@ -1,0 +1,76 @@
+// Reading primitives of the score file. Every failed read records the section
+// being read in the document's loadError (the first failure wins).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ByteInput {
+public:
+    ByteInput(std::string_view data, int& loadError) : data_(data), loadError_(loadError) {}
+
+    void SetSection(int section) { section_ = section; }
+    bool Ok() const { return loadError_ == 0; }
+    // Records the current section as failed; always returns false.
+    bool Fail() {
+        if (loadError_ == 0) loadError_ = section_;
+        return false;
+    }
+
+    bool ReadByte(std::uint8_t& b) {
+        if (pos_ >= data_.size()) return Fail();
+        b = static_cast<std::uint8_t>(data_[pos_++]);
+        return true;
+    }
+    // Reads one byte and checks it.
+    bool Expect(std::uint8_t want) {
+        std::uint8_t b = 0;
+        return ReadByte(b) && (b == want || Fail());
+    }
+    bool ReadCRLF() { return Expect('\r') && Expect('\n'); }
+    bool ReadQuoteStart() { return ReadCRLF() && Expect('"'); }
+
+    // The bytes up to (not including) the next double quote, which is
+    // consumed; at the end of the data, an empty text.
+    std::string ReadString() {
+        std::size_t end = data_.find('"', pos_);
+        if (end == std::string_view::npos) {
+            pos_ = data_.size();
+            return {};
+        }
+        std::string text(data_.substr(pos_, end - pos_));
+        pos_ = end + 1;
+        return text;
+    }
+
+    // n characters of decimal digits, after a sign byte for a signed field.
+    // The digits are not checked, which makes the writer's output for values
+    // outside the digits (such as -1 written "0/") read back exactly.
+    bool ReadNumber(int digits, bool isSigned, int& value) {
+        int sign = 1;
+        value = 0;
+        std::uint8_t b = 0;
+        if (isSigned) {
+            if (!ReadByte(b)) return false;
+            if (b == '-')
+                sign = -1;
+            else if (b != '+')
+                return Fail();
+        }
+        for (int i = 0; i < digits; ++i) {
+            if (!ReadByte(b)) return false;
+            value = value * 10 + (static_cast<int>(b) - '0');
+        }
+        value *= sign;
+        return true;
+    }
+
+    std::size_t Position() const { return pos_; }
+
+private:
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    int section_ = 1;
+    int& loadError_;
+};

@@ -1,0 +1,3 @@
+#include "model/ProcessState.h"
+
+PublishedSettings g_published;

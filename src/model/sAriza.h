@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "model/sFigur.h"
+
+// An accidental before a note; also the class of key-signature entries.
+// The alteration is kept once, in tenths of a koma; per accidental system the
+// figure remembers which sign it shows.
+class sAriza : public sFigur {
+public:
+    static constexpr FigureKind KIND = KIND_ARIZA;
+
+    // Creates the accidental of symbol code `code` (0..9) under the current
+    // accidental system, for a note at staffPos (-1 when none follows).
+    sAriza(int code, int staffPos);
+    sAriza(const sAriza& other);
+
+    // The koma value that decides the sign under `system`: one koma higher on
+    // positions 2, 10 and 18 in the Onyedili, Rauf Yekta and Töre-Karadeniz systems.
+    int EffectiveKoma(int system) const;
+    // Shifts applied when the accidental is attached to a note on such a
+    // position, and undone when it is detached from it.
+    void AttachShift();
+    void DetachShift();
+    // Chooses the sign of the current system from the koma value; keeps the
+    // stored code when no sign fits.
+    void ChooseGlyph();
+    // Changes the alteration: to `value` when slot is -1, otherwise to the
+    // table value of symbol code `slot` (0..9).
+    void ChangeAccidental(int value, int slot);
+    // Follows the figure after the accidental (null when none): takes the
+    // position of a following note, or lets go of it when no note follows.
+    void FollowNext(const sFigur* next);
+
+    std::int32_t forGrace = 0;    // 1 before a grace note; not stored
+    std::int32_t komaTenths = 0;  // alteration in tenths of a koma
+    std::int32_t staffPos = -1;   // the note's position; -1 when no note follows
+    std::array<std::int32_t, SYSTEM_COUNT> symbols{};  // sign code per system, -1 none
+};

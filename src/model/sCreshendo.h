@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/sFigur.h"
+
+// One end of a crescendo or decrescendo hairpin, or a mark whose role is still open.
+class sCreshendo : public sFigur {
+public:
+    static constexpr FigureKind KIND = KIND_CRESHENDO;
+
+    explicit sCreshendo(int subtype);
+    sCreshendo(const sCreshendo& other);
+};

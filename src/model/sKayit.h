@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "model/sFigur.h"
+
+// A free remark above or below the staff.
+class sKayit : public sFigur {
+public:
+    static constexpr FigureKind KIND = KIND_KAYIT;
+
+    explicit sKayit(std::string text = {}, int noteBelow = 0);
+    sKayit(const sKayit& other);
+
+    std::int32_t noteBelow = 0;  // 0 above the staff, 1 below
+    std::string noteText;
+};

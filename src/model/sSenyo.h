@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/sFigur.h"
+
+// Segno, coda and jump marks.
+class sSenyo : public sFigur {
+public:
+    static constexpr FigureKind KIND = KIND_SENYO;
+
+    explicit sSenyo(int subtype);
+    sSenyo(const sSenyo& other);
+};

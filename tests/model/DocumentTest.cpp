@@ -1,0 +1,220 @@
+// The document: a new score's settings, published settings, the sizes
+// formulas, makam key signatures, the read-error report and the save question.
+#include <gtest/gtest.h>
+
+#include "model/CRuvenkDoc.h"
+#include "model/Catalogue.h"
+#include "model/ProcessState.h"
+#include "model/sNota.h"
+#include "support/Recorders.h"
+
+namespace {
+
+class Document : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CRuvenkDoc::ResetNewDocumentCount();
+        doc.SetPorts(&beeper, &prompter);
+    }
+    void TearDown() override { g_published = PublishedSettings{}; }
+    RecordingBeeper beeper;
+    RecordingPrompter prompter;
+    CRuvenkDoc doc;
+};
+
+TEST_F(Document, NewScoreHasTheDefaults) {
+    doc.accidentalSystem = 3;
+    doc.drawingStyle = 2;
+    doc.AddKeyEntry(std::make_unique<sAriza>(2, 14));
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.sizeFactor, 28);
+    EXPECT_EQ(doc.staffDistance, 24);
+    EXPECT_EQ(doc.lyricGap, -2);
+    EXPECT_EQ(doc.spareGap, 2);
+    EXPECT_EQ(doc.lyricLineCount, 0);
+    EXPECT_EQ(doc.fileVersion, 21);
+    EXPECT_EQ(doc.loadError, 0);
+    EXPECT_EQ(doc.KeySignatureCount(), 0);
+    EXPECT_EQ(doc.cursorIndex, 0);
+    EXPECT_EQ(doc.markIndex, -1);
+    EXPECT_EQ(doc.voltaHeightDefault, 0);
+    EXPECT_EQ(doc.accidentalSystem, 0);
+    EXPECT_EQ(doc.drawingStyle, 0);
+    EXPECT_EQ(g_published.accidentalSystem, 0);
+    EXPECT_EQ(g_published.drawingStyle, 0);
+    EXPECT_TRUE(doc.title.empty());
+    EXPECT_EQ(doc.hideTitle, 0);
+}
+
+TEST_F(Document, OnlyTheFirstNewScoreSkipsTheNewScoreDialogs) {
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.pendingAction, 0);
+    CRuvenkDoc second, third;
+    second.OnNewDocument();
+    third.OnNewDocument();
+    EXPECT_EQ(second.pendingAction, 1);
+    EXPECT_EQ(third.pendingAction, 1);
+}
+
+TEST_F(Document, PublishSettingsCopiesTheDrawingSettings) {
+    doc.OnNewDocument();
+    doc.accidentalSystem = 4;
+    doc.fixedSlopes = 1;
+    doc.showKomaValue = 1;
+    doc.drawingStyle = 3;
+    doc.lyricLineCount = 2;
+    doc.lyricGap = 4;
+    doc.staffDistance = 30;
+    doc.PublishSettings();
+    EXPECT_EQ(g_published.accidentalSystem, 4);
+    EXPECT_EQ(g_published.fixedSlopes, 1);
+    EXPECT_EQ(g_published.showKomaValue, 1);
+    EXPECT_EQ(g_published.drawingStyle, 3);
+    EXPECT_EQ(g_published.lyricLineCount, 2);
+    EXPECT_EQ(g_published.lyricGap, 4);
+    EXPECT_EQ(g_published.staffDistance, 30);
+}
+
+TEST_F(Document, SizesFormulas) {
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.StavesPerPage(), 9);
+    EXPECT_EQ(doc.LyricDistanceChoice(), 2);
+    EXPECT_EQ(CRuvenkDoc::StaffDistanceFor(40, 16), 20);
+    EXPECT_EQ(CRuvenkDoc::StaffDistanceFor(28, 11), 20);
+    EXPECT_EQ(CRuvenkDoc::StaffDistanceFor(28, 0), 0);
+    EXPECT_EQ(CRuvenkDoc::StavesFor(32, 0), 0);
+    EXPECT_EQ(CRuvenkDoc::LargestStavesPerPage(28), 11);
+    EXPECT_EQ(CRuvenkDoc::LargestStavesPerPage(32), 12);
+    EXPECT_EQ(CRuvenkDoc::LargestStavesPerPage(40), 16);
+    const int gaps[] = {-6, -4, -2, 0, 2, 4};
+    for (int k = 0; k <= 5; ++k) {
+        EXPECT_EQ(CRuvenkDoc::LyricGapFor(k), gaps[k]);
+        doc.lyricGap = gaps[k];
+        EXPECT_EQ(doc.LyricDistanceChoice(), k);
+    }
+    EXPECT_EQ(CRuvenkDoc::SpareGapFor(24, 0, -2), 2);
+    EXPECT_EQ(CRuvenkDoc::SpareGapFor(24, 1, -2), -1);
+}
+
+TEST_F(Document, ChoosingAMakamInstallsItsKeySignature) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> entries;  // staff position, sign
+    } cases[] = {
+        {"Rast ", {{10, 6}, {14, 2}}},
+        {"Buselik ", {{10, 5}}},
+        {"Bend-i Hisâr ", {{10, 5}, {14, 4}, {8, 2}, {12, 2}}},
+        {"Kürdîli Hicazkâr ", {{10, 9}, {13, 9}, {9, 8}}},
+        {"Mâhûr ", {{10, 5}, {14, 1}}},
+    };
+    doc.OnNewDocument();
+    for (auto& c : cases) {
+        int row = -1;
+        for (int i = 0; i < MAKAM_COUNT; ++i)
+            if (MAKAMS[i].name == c.name) row = i;
+        ASSERT_GE(row, 0) << c.name;
+        doc.SetModifiedFlag(false);
+        doc.InstallMakamKeySignature(row);
+        EXPECT_TRUE(doc.IsModified());
+        ASSERT_EQ(doc.KeySignatureCount(), static_cast<int>(c.entries.size())) << c.name;
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            EXPECT_EQ(doc.KeyEntry(static_cast<int>(i))->staffPos, c.entries[i].first) << c.name;
+            EXPECT_EQ(doc.KeyEntry(static_cast<int>(i))->symbols[0], c.entries[i].second) << c.name;
+        }
+    }
+}
+
+TEST_F(Document, EveryMakamGivesAKeySignatureWithTheMiddleLine) {
+    doc.OnNewDocument();
+    for (int row = 0; row < MAKAM_COUNT; ++row) {
+        doc.InstallMakamKeySignature(row);
+        int pairs = static_cast<int>(MAKAMS[row].keySignature.size() - 1) / 2;
+        bool hasT = false;
+        for (int i = 0; i < doc.KeySignatureCount(); ++i) hasT |= doc.KeyEntry(i)->staffPos == 10;
+        EXPECT_TRUE(hasT) << row;
+        EXPECT_GE(doc.KeySignatureCount(), pairs) << row;
+        EXPECT_LE(doc.KeySignatureCount(), pairs + 1) << row;
+    }
+}
+
+TEST_F(Document, ReadErrorIsReportedOnce) {
+    doc.ReadFrom("R21\r\n0");  // cut in section 1
+    EXPECT_EQ(doc.loadError, 1);
+    doc.ReportLoadError();
+    doc.ReportLoadError();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].caption, "Dosyada hata");
+    EXPECT_EQ(prompter.messages[0].text, "Dosyada, formatta hata var!");
+    EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(doc.loadError, 0);
+    EXPECT_EQ(doc.pendingAction, 0);
+}
+
+TEST_F(Document, NoReportWithoutAReadOrWithoutAnError) {
+    doc.OnNewDocument();
+    doc.loadError = 3;  // not from a read: pendingAction is not -1
+    doc.ReportLoadError();
+    doc.loadError = 0;
+    doc.pendingAction = -1;
+    doc.ReportLoadError();
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(Document, LoadErrorMessages) {
+    const char* texts[] = {"Dosyada, formatta hata var!",       "Dosyada, donanimda hata var!",
+                           "Dosyada, notalarda hata var!",      "Dosyada, parametrelerde hata var!",
+                           "Dosyada, güftede hata var!",        "Dosyada, sistemlerde hata var!"};
+    for (int e = 1; e <= 6; ++e) EXPECT_EQ(LoadErrorMessage(e), texts[e - 1]);
+    EXPECT_EQ(LoadErrorMessage(0), "");
+    EXPECT_EQ(LoadErrorMessage(7), "");
+}
+
+TEST_F(Document, SavingAnOldScoreAsksFirst) {
+    struct Case {
+        MessageAnswer answer;
+        CRuvenkDoc::SaveChoice choice;
+    } cases[] = {
+        {MessageAnswer::Yes, CRuvenkDoc::SaveChoice::SaveAs},
+        {MessageAnswer::No, CRuvenkDoc::SaveChoice::Save},
+        {MessageAnswer::Cancel, CRuvenkDoc::SaveChoice::Nothing},
+    };
+    for (auto c : cases) {
+        doc.fileVersion = 10;
+        prompter.answers = {c.answer};
+        EXPECT_EQ(doc.ChooseSave(), c.choice);
+    }
+    ASSERT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(prompter.messages[0].caption, "Kaydet");
+    EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(prompter.messages[0].text.rfind("Nota eski sürüm  bir dosyadan;\nisim", 0), 0u);
+
+    // A saved score is version 21: no question any more.
+    doc.WriteToBytes();
+    EXPECT_EQ(doc.ChooseSave(), CRuvenkDoc::SaveChoice::Save);
+    EXPECT_EQ(prompter.messages.size(), 3u);
+}
+
+TEST_F(Document, WritingClearsTheModifiedMark) {
+    doc.OnNewDocument();
+    doc.InsertFigure(std::make_unique<sNota>(10, 2));
+    EXPECT_TRUE(doc.IsModified());
+    doc.WriteToBytes();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.pendingAction, -1);
+}
+
+TEST_F(Document, ChangingTheSystemGivesEveryAccidentalASign) {
+    doc.OnNewDocument();
+    doc.InstallMakamKeySignature(112);  // Rast: T- f#
+    doc.InsertFigure(std::make_unique<sAriza>(0, -1));
+    doc.accidentalSystem = 2;
+    doc.ChooseMissingGlyphs();
+    // One koma down on the middle line is that system's plain note there.
+    EXPECT_EQ(doc.KeyEntry(0)->symbols[2], KEY_NATURAL);
+    EXPECT_EQ(doc.KeyEntry(1)->symbols[2], 2);
+    EXPECT_EQ(As<sAriza>(doc.figures[0].get())->symbols[2], 0);
+    EXPECT_EQ(doc.KeyEntry(0)->symbols[0], 6);  // the old system's signs stay
+}
+
+}  // namespace
