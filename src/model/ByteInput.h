@@ -45,8 +45,11 @@ public:
     }
 
     // n characters of decimal digits, after a sign byte for a signed field.
-    // The digits are not checked, which makes the writer's output for values
-    // outside the digits (such as -1 written "0/") read back exactly.
+    // The digits are not checked to be '0'..'9': the writer's output for
+    // values outside the digits (-1 in two digits is "0/") reads back exactly.
+    // Only the first byte can carry a value above 9 or below -9, though; a
+    // later byte outside '0' - 9 .. '9' is no number the writer makes, and its
+    // value could not be written back, so it is refused.
     bool ReadNumber(int digits, bool isSigned, int& value) {
         int sign = 1;
         value = 0;
@@ -60,7 +63,9 @@ public:
         }
         for (int i = 0; i < digits; ++i) {
             if (!ReadByte(b)) return false;
-            value = value * 10 + (static_cast<int>(b) - '0');
+            int digit = static_cast<int>(b) - '0';
+            if (i > 0 && (digit < -9 || digit > 9)) return Fail();
+            value = value * 10 + digit;
         }
         value *= sign;
         return true;

@@ -28,10 +28,13 @@ bool In(std::uint8_t b, std::string_view codes, int& code) {
     return code < static_cast<int>(codes.size());
 }
 
-// Splits a trailing height mark ("¦" and a digit among `digits`) off a file text.
+// Splits a trailing height mark ("¦" and a digit among `digits`) off a file
+// text. A text that is only the mark is an empty text with the mark: that is
+// what the writer makes of an empty volta text with a height, or an empty
+// remark below the staff.
 int SplitHeightMark(std::string& text, std::string_view digits) {
     std::size_t n = text.size();
-    if (n <= 2 || static_cast<std::uint8_t>(text[n - 2]) != HEIGHT_MARK) return 0;
+    if (n < 2 || static_cast<std::uint8_t>(text[n - 2]) != HEIGHT_MARK) return 0;
     int d = FindChar(text[n - 1], digits);
     if (d == static_cast<int>(digits.size())) return 0;
     text.resize(n - 2);

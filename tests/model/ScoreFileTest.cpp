@@ -178,16 +178,34 @@ TEST(ScoreFile, EveryFigureKindRoundTrips) {
 
 TEST(ScoreFile, HeightMarkAtTheEndOfAVoltaTextReadsAsAHeight) {
     // A volta text that itself ends in "¦1" cannot be told from a height-1 volta.
-    std::string figures = CrLfLines({"R21", "01T=", "000002", "[\"ab\xA6" "1\"[\"\xA6" "1\"\\"});
+    std::string bytes = CrLfLines({"R21", "01T=", "000003", "[\"ab\xA6" "1\"[\"\xA6" "2\"[\"a\"\\"});
     CRuvenkDoc doc;
-    doc.ReadFrom(figures);
-    ASSERT_GE(doc.FigureCount(), 2);
+    doc.ReadFrom(bytes);
+    ASSERT_EQ(doc.FigureCount(), 3);
     auto* first = As<sDolap>(doc.figures[0].get());
     EXPECT_EQ(first->voltaText, "ab");
     EXPECT_EQ(first->voltaHeight, 1);
-    auto* second = As<sDolap>(doc.figures[1].get());  // two bytes or less: read whole
-    EXPECT_EQ(second->voltaText, "¦1");
-    EXPECT_EQ(second->voltaHeight, 0);
+    auto* second = As<sDolap>(doc.figures[1].get());  // only the mark: an empty text
+    EXPECT_EQ(second->voltaText, "");
+    EXPECT_EQ(second->voltaHeight, 2);
+    EXPECT_EQ(As<sDolap>(doc.figures[2].get())->voltaText, "a");
+}
+
+// Empty texts with a height or below the staff keep both on a round trip.
+TEST(ScoreFile, EmptyVoltaAndRemarkTextsKeepTheirPlacement) {
+    CRuvenkDoc doc;
+    doc.OnNewDocument();
+    auto volta = std::make_unique<sDolap>(DOLAP_START, "");
+    volta->voltaHeight = 1;
+    doc.InsertFigure(std::move(volta));
+    doc.InsertFigure(std::make_unique<sKayit>("", 1));
+    CRuvenkDoc back;
+    back.ReadFrom(doc.WriteToBytes());
+    ASSERT_EQ(back.FigureCount(), 2);
+    EXPECT_EQ(As<sDolap>(back.figures[0].get())->voltaText, "");
+    EXPECT_EQ(As<sDolap>(back.figures[0].get())->voltaHeight, 1);
+    EXPECT_EQ(As<sKayit>(back.figures[1].get())->noteText, "");
+    EXPECT_EQ(As<sKayit>(back.figures[1].get())->noteBelow, 1);
 }
 
 // The section of the file that was bad, for a range of faulty files.
@@ -221,6 +239,7 @@ TEST(ScoreFile, FaultyFilesReportTheirSection) {
         {"dot before any note", Replace(Example(), ">T4 /", ">./"), 3},
         {"marker without closing", Replace(Example(), "\"Sofyan\"\r\n>", "\"Sofyan\"\r\n<"), 3},
         {"usul index out of range", Replace(Example(), "02\r\n0\r\n", "62\r\n0\r\n"), 3},
+        {"number byte no writer makes", Replace(Example(), "\r\n000\r\n02", "\r\n0\xFF" "0\r\n02"), 3},
         {"hairpin subtype out of range", Replace(Example(), ">T4 /", ">6T4 /"), 3},
         {"figures cut short", Replace(Example(), "000003", "000009"), 3},
         {"header mark missing", Replace(Example(), "\\\r\n\"\"0", "/\r\n\"\"0"), 4},

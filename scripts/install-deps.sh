@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs (Debian 12). Runs apt-get as
+# root, or through sudo for a user; does nothing when all are present.
+set -euo pipefail
+
+packages=(
+  # build and test
+  cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # windows, printing, PDF/SVG/PNG
+  qt6-base-dev qt6-svg-dev libgl-dev
+  # playback and tones
+  libfluidsynth-dev fluid-soundfont-gm libsdl2-dev
+  # music font and text fonts
+  lilypond-fonts fonts-liberation fonts-liberation2 fontconfig
+  # looking at the program
+  xvfb xauth imagemagick poppler-utils sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+else
+  sudo=(sudo)
+fi
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
