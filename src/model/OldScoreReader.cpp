@@ -41,14 +41,16 @@ bool ReadDigitLine(ByteInput& in, int maxDigits, int& value) {
     return (b == ' ' || in.Fail()) && in.ReadCRLF();
 }
 
-// A number of the figure section: a blank, digits, a blank, CR LF.
-bool ReadOldNumber(ByteInput& in, int& value) {
+// A number of the figure section: a blank, digits, a blank, CR LF. The
+// current format keeps metre in three digits and unit in two; longer numbers
+// are no metre or unit and could not be saved again.
+bool ReadOldNumber(ByteInput& in, int maxDigits, int& value) {
     std::uint8_t b = 0;
     if (!in.Expect(' ') || !in.ReadByte(b)) return false;
     if (!IsDigit(b)) return in.Fail();
     value = 0;
     for (int digits = 0; IsDigit(b); ++digits) {
-        if (digits == 6) return in.Fail();  // no metre or unit has that many digits
+        if (digits == maxDigits) return in.Fail();
         value = value * 10 + (b - '0');
         if (!in.ReadByte(b)) return false;
     }
@@ -91,7 +93,7 @@ bool ReadOldFigures(CRuvenkDoc& doc, ByteInput& in) {
     in.SetSection(3);
     doc.ClearFigures();
     int metre = 0, unit = 0;
-    if (!ReadOldNumber(in, metre) || !ReadOldNumber(in, unit)) return false;
+    if (!ReadOldNumber(in, 3, metre) || !ReadOldNumber(in, 2, unit)) return false;
     auto marker = std::make_unique<sHane>();
     marker->SetMetre(metre);
     marker->SetUnit(unit);

@@ -448,6 +448,8 @@ TEST(ScoreFile, FaultyOldFilesReportTheirSection) {
         {"three-digit position", " 0 \r\n 1 \r\n 111 \r\n 4 \r\n 8 \r\n2T\r\n", 2},
         {"metre missing", " -1 \r\nx", 3},
         {"value without note", OldFile("-1 ", "2!"), 3},
+        {"metre of four digits", " -1 \r\n 1000 \r\n 8 \r\n2T\r\n", 3},
+        {"unit of three digits", " -1 \r\n 4 \r\n 100 \r\n2T\r\n", 3},
         {"dot first", OldFile("-1 ", ".2T"), 3},
         {"unknown byte", OldFile("-1 ", "2T~"), 3},
         {"no closing CR LF", " -1 \r\n 4 \r\n 8 \r\n2T", 3},
