@@ -33,6 +33,13 @@ public:
     // position of a following note, or lets go of it when no note follows.
     void FollowNext(const sFigur* next);
 
+    // Draws the sign of the current system (and its koma number where one is
+    // shown) for the reference height ya, in the Barok or the calligraphic
+    // pictures, normal or small.
+    void DrawSign(int ya, bool barok, bool small, Surface& surface) const;
+    // Draws the entry of a key signature at its x and y.
+    void DrawInKeySignature(int style, Surface& surface) const;
+
     std::int32_t forGrace = 0;    // 1 before a grace note; not stored
     std::int32_t komaTenths = 0;  // alteration in tenths of a koma
     std::int32_t staffPos = -1;   // the note's position; -1 when no note follows

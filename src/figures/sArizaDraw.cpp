@@ -1,0 +1,73 @@
+// Drawing an accidental's sign and koma number; the key signature at the head
+// of every staff draws its entries through the same code.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "figures/AccidentalSigns.h"
+#include "figures/GlyphTable.h"
+#include "model/ProcessState.h"
+#include "model/sAriza.h"
+#include "platform/Surface.h"
+
+namespace {
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+void DrawKomaNumber(int x, int y, int komaTenths, bool small, Color color, Surface& surface) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", std::abs(komaTenths) / 10.0);
+    int height = (small ? 5 : 7) * g_metrics.baseUnit;
+    ScopedFont font(surface, Font{"", height, 400, false});
+    surface.SetTextColor(color);
+    surface.TextOut(x, y, text);
+    surface.SetTextColor(COLOR_BLACK);
+}
+
+}  // namespace
+
+void sAriza::DrawSign(int ya, bool barok, bool small, Surface& surface) const {
+    const int su = g_metrics.stepUnit;
+    const int bu = g_metrics.baseUnit;
+    const int system = g_published.accidentalSystem;
+    const bool tenthOnly = komaTenths % 10 != 0;
+
+    if (system == SYSTEM_SARISOZEN) {
+        int shape = SarisozenShape(komaTenths);
+        const SignPicture& pic = SignPictureFor(shape, barok, small);
+        double f = barok && !small && shape == SHAPE_FLAT ? 0.0 : pic.factor;
+        int signX = small ? x + su : (tenthOnly ? x + bu : x + su);
+        DrawBitmap(pic.glyph, signX, Trunc(ya + f * su), surface);
+        if (komaTenths != -50 && komaTenths != 0 && komaTenths != 40) {
+            if (small)
+                DrawKomaNumber(x + 2 * su, ya - bu, komaTenths, true, COLOR_BLACK, surface);
+            else
+                DrawKomaNumber(tenthOnly ? x + bu : x + 2 * su, Trunc(ya - 3.5 * bu), komaTenths,
+                               false, COLOR_BLACK, surface);
+        }
+        return;
+    }
+
+    int code = system >= 0 && system < SYSTEM_COUNT ? symbols[system] : -1;
+    int shape = SignShapeFor(system, code);
+    if (shape >= 0) {
+        const SignPicture& pic = SignPictureFor(shape, barok, small);
+        int shiftedX = g_published.showKomaValue ? x - su : x;
+        int signX = barok ? (small ? shiftedX + 3 * su : x + 2 * bu) : (small ? x + 2 * su : x + 3 * bu);
+        DrawBitmap(pic.glyph, signX, Trunc(ya + pic.factor * su), surface);
+    }
+    if (g_published.showKomaValue && !surface.IsPrinting()) {
+        if (small)
+            DrawKomaNumber(x + 2 * su, ya - bu, komaTenths, true, COLOR_BLUE, surface);
+        else
+            DrawKomaNumber(tenthOnly ? x + bu : x + 2 * su, Trunc(ya - (barok ? 3.5 : 4.5) * bu),
+                           komaTenths, false, COLOR_BLUE, surface);
+    }
+}
+
+// Style 0 uses the Barok pictures; every other style the calligraphic ones,
+// as the accidentals in the score do.
+void sAriza::DrawInKeySignature(int style, Surface& surface) const {
+    int ya = y - staffPos * g_metrics.stepUnit;
+    DrawSign(ya, style == 0, false, surface);
+}

@@ -1,0 +1,271 @@
+#include "view/CRuvenkView.h"
+
+#include <algorithm>
+
+#include "model/CRuvenkDoc.h"
+#include "model/ProcessState.h"
+#include "model/sAyirgac.h"
+#include "model/sNota.h"
+#include "platform/Surface.h"
+#include "platform/ViewHost.h"
+#include "view/Metrics.h"
+
+namespace {
+
+bool IsBarline(const sFigur& f, int subtype) { return f.kind == KIND_AYIRGAC && f.subtype == subtype; }
+
+// How far a closing barline may stand past the line end, in step units.
+int BarlineOverhang(const sFigur& f) {
+    if (f.kind != KIND_AYIRGAC) return 0;
+    switch (f.subtype) {
+        case BAR_SINGLE:
+        case BAR_DOUBLE:
+        case BAR_DASHED: return 6;
+        case BAR_REPEAT_START:
+        case BAR_FINAL: return 8;
+        case BAR_REPEAT_END: return 5;
+        default: return 0;
+    }
+}
+
+// Figures whose advance is never stretched: one-unit marks and barlines.
+bool IsUnstretched(const sFigur& f) { return f.advance == 1 || f.kind == KIND_AYIRGAC; }
+
+}  // namespace
+
+CRuvenkView::CRuvenkView(CRuvenkDoc& doc, ViewHost& host) : doc_(doc), host_(host) {
+    doc_.SetPorts(&host_, &host_);
+}
+
+void CRuvenkView::OnInitialUpdate(int screenWidth) {
+    InitScreenUnits(screenWidth);
+    ComputeScreenGeometry(doc_.sizeFactor);
+    firstX = g_metrics.lineStart;
+    g_activeGroup = &group_;
+    lyricRow = 0;
+    host_.SetScrollSize(220, 2550 * g_metrics.stepUnit);
+}
+
+int CRuvenkView::StaffDistance() const {
+    // A staff distance below one step (lyrics mode can drive it there from a
+    // file's negative spare gap) would stack staves on each other or upward.
+    return std::max(1, doc_.staffDistance);
+}
+
+void CRuvenkView::PrepareGeometry(Surface& surface) {
+    if (!surface.IsPrinting()) ComputeScreenGeometry(doc_.sizeFactor);
+    const Metrics& m = g_metrics;
+    firstX = 5 * m.baseUnit * doc_.KeySignatureCount() + m.lineStart + 7 * m.stepUnit;
+    g_firstX = firstX;
+    staffCloseCount = 0;
+    scoreFull = false;
+    group_.Clear();
+    g_activeGroup = &group_;
+}
+
+void CRuvenkView::OnDraw(Surface& surface) {
+    doc_.ReportLoadError();
+    doc_.PublishSettings();
+    PrepareGeometry(surface);
+    if (surface.IsPrinting())
+        PrintPass(surface);
+    else
+        ScreenPass(surface);
+}
+
+int CRuvenkView::RunWidth(int index) const {
+    const auto& figures = doc_.figures;
+    int n = static_cast<int>(figures.size());
+    int sum = 0;
+    for (int k = index; k < n; ++k) {
+        const sFigur& f = *figures[static_cast<std::size_t>(k)];
+        sum += f.advance;
+        bool hasNext = k + 1 < n;
+        if (!hasNext) break;
+        const sFigur& next = *figures[static_cast<std::size_t>(k + 1)];
+        if (const auto* note = As<sNota>(&f)) {
+            if (note->IsGrace() || next.kind == KIND_NOKTA) continue;
+            break;
+        }
+        if (f.kind == KIND_ARIZA) continue;
+        break;
+    }
+    return sum;
+}
+
+CRuvenkView::Placement CRuvenkView::PlaceFigure(double& x, int& y, sFigur& f, Surface& surface,
+                                                int index, double stretch) {
+    const Metrics& m = g_metrics;
+    const int u = m.stepUnit;
+    bool barline = f.kind == KIND_AYIRGAC;
+    Placement result = PLACED;
+
+    if (!forcedStaves_) {
+        // Near the line end an accidental, its note and the note's dot (or a
+        // grace note and its note) move to the next staff together.
+        double w = x + 20 * u <= m.lineEnd ? static_cast<double>(u * f.advance)
+                                           : static_cast<double>(u * RunWidth(index));
+        double right = f.advance == 1 || barline ? x + w : x + w * stretch;
+        if (m.lineEnd + BarlineOverhang(f) * u <= right || IsBarline(f, BAR_NEW_STAFF)) {
+            int t = m.pageBottom - y;
+            DrawStaff(y, surface);
+            int n = StavesPerPage(doc_.sizeFactor, StaffDistance());
+            bool pageBreak = (staffCloseCount / 2) % n == 0;
+            y += StaffDistance() * u;
+            x = firstX;
+            result = NEW_STAFF;
+            if (pageBreak && !surface.IsPrinting()) {
+                y += 35 * u + t;
+                result = NEW_PAGE;
+            }
+        }
+    }
+
+    f.x = static_cast<int>(x);
+    f.y = y;
+    if (IsUnstretched(f)) {
+        fixedAdvanceSum += f.advance;
+        x += u * f.advance;
+    } else {
+        x += u * f.advance * stretch;
+    }
+    return result;
+}
+
+// Places the rest of the staff that starts at figure i on scratch values to
+// find how much it must be stretched to end at the line end. The staff that
+// holds the cursor stays unjustified on screen.
+double CRuvenkView::MeasureStaff(int i, double x, int y, Surface& surface, int rangeEnd,
+                                 bool keepUnjustified) {
+    const auto& figures = doc_.figures;
+    fixedAdvanceSum = 0;
+    double sx = x;
+    int sy = y;
+    double lastX = sx;
+    int j = i;
+    bool broke = false;
+    for (; j < rangeEnd; ++j) {
+        lastX = sx;
+        int fixedBefore = fixedAdvanceSum;
+        if (PlaceFigure(sx, sy, *figures[static_cast<std::size_t>(j)], surface, j, 1.0) != PLACED) {
+            // The figure that broke the staff stands on the next one: it
+            // counts neither in the staff's width nor in its fixed advances.
+            fixedAdvanceSum = fixedBefore;
+            broke = true;
+            break;
+        }
+    }
+    int e = broke ? j + 1 : rangeEnd;
+    if (!broke) lastX = sx;  // the staff ends with the last figure
+
+    if (keepUnjustified && doc_.cursorIndex >= i + 1 && doc_.cursorIndex <= e) return 1.0;
+    return Stretch(lastX);
+}
+
+// The factor that brings a staff measured to lastX (with fixedAdvanceSum
+// unstretched units) to the line end.
+double CRuvenkView::Stretch(double lastX) const {
+    const Metrics& m = g_metrics;
+    double fixed = static_cast<double>(fixedAdvanceSum) * m.stepUnit;
+    double room = lastX - fixed - firstX;
+    if (room <= 0) return 1.0;
+    double stretch = (m.lineEnd - fixed - firstX) / room - 0.01;
+    // A staff far from full is not spread.
+    return stretch > 1.9 ? 1.0 : stretch;
+}
+
+void CRuvenkView::DrawFigure(int i, int rangeEnd, Surface& surface) {
+    auto& figures = doc_.figures;
+    sFigur& f = *figures[static_cast<std::size_t>(i)];
+    FigureSpan range(figures.data(), static_cast<std::size_t>(rangeEnd));
+    surface.BeginFigure(i, f.kind, f.x, f.y);
+    f.Draw(range, i, surface);
+
+    if (group_.IsEmpty()) return;
+    if (const auto* note = As<sNota>(&f); note && note->value > 2) {
+        int end = EndsGroupAfter(i, rangeEnd);
+        if (end != 0) {
+            int groupFirstX = group_.Members().front().x;
+            group_.Flush(surface);
+            FinishGroup(i, groupFirstX, surface);
+            if (end == 2 && !surface.IsPrinting()) MarkBrokenGroup(f.y, surface);
+        }
+    } else if (IsBarline(f, BAR_SUBGROUP_SPLIT)) {
+        group_.MarkSubgroupBreak();
+    }
+}
+
+void CRuvenkView::ScreenPass(Surface& surface) {
+    const Metrics& m = g_metrics;
+    const int u = m.stepUnit;
+    auto& figures = doc_.figures;
+    const int n = static_cast<int>(figures.size());
+    const int visibleTop = host_.ScrollY();
+    const int visibleBottom = visibleTop + host_.ClientHeight() + StaffDistance() * u;
+    auto visible = [&](int y) { return visibleTop < y && y < visibleBottom; };
+
+    double x = firstX;
+    int y = 5 * u + m.headerHeight;
+    int measuredY = 0;
+    double stretch = 1.0;
+    page_ = 1;
+    pageStart[1] = 0;
+    staves_.assign(1, Staff{0, n, 1});
+    forcedStaves_ = false;
+
+    DrawFirstPageHeader(surface);
+    for (int i = 0; i < n; ++i) {
+        if (y > measuredY) {
+            stretch = MeasureStaff(i, x, y, surface, n, true);
+            measuredY = y;
+        }
+        fixedAdvanceSum = 0;
+        Placement r = PlaceFigure(x, y, *figures[static_cast<std::size_t>(i)], surface, i, stretch);
+        if (r != PLACED) {
+            staves_.back().end = i;
+            staves_.push_back(Staff{i, n, r == NEW_PAGE ? page_ + 1 : page_});
+        }
+        if (r == NEW_PAGE) {
+            ++page_;
+            if (!StartNewScreenPage(y, surface)) {
+                pageEnd[static_cast<std::size_t>(page_ - 1)] = i + 1;
+                --page_;
+                staves_.pop_back();
+                staves_.back().end = i;
+                return;
+            }
+            if (IsBarline(*figures[static_cast<std::size_t>(i)], BAR_NEW_STAFF)) {
+                pageEnd[static_cast<std::size_t>(page_ - 1)] = i;
+                pageStart[static_cast<std::size_t>(page_)] = i + 1;
+            } else {
+                pageEnd[static_cast<std::size_t>(page_ - 1)] = i + 1;
+                pageStart[static_cast<std::size_t>(page_)] = i;
+            }
+        }
+        if (visible(y)) DrawFigure(i, n, surface);
+    }
+    if (visible(y)) DrawStaff(y, surface);
+
+    DrawCursor(surface);
+    pageEnd[static_cast<std::size_t>(page_)] = n;
+    host_.SetScrollSize(m.lineEnd + m.lineStart, page_ * ScreenPageHeight(doc_.sizeFactor));
+
+    if (doc_.pendingAction > 0) {
+        doc_.pendingAction = 0;
+        host_.RunNewScoreCommand();
+    }
+}
+
+bool CRuvenkView::StartNewScreenPage(int y, Surface& surface) {
+    if (surface.IsPrinting()) return true;
+    g_metrics.pageBottom += ScreenPageHeight(doc_.sizeFactor);
+    if (y > PageLimitY() || page_ > MAX_PAGES) {
+        DrawStaff(y, surface);
+        DrawCursor(surface);
+        scoreFull = true;
+        host_.Beep(440, 100);
+        return false;
+    }
+    DrawPageHeader(y, surface);
+    return true;
+}

@@ -1,0 +1,353 @@
+// The drawing pass: staves, justification, page breaks, page tables, the
+// cursor and the printed pages.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "model/CRuvenkDoc.h"
+#include "model/ProcessState.h"
+#include "support/FakeViewHost.h"
+#include "support/ScoreBuilder.h"
+#include "view/CRuvenkView.h"
+#include "view/Metrics.h"
+#include "view/TraceSurface.h"
+
+namespace {
+
+class DrawingPass : public ::testing::Test {
+protected:
+    DrawingPass() : view(doc, host) {}
+    void SetUp() override {
+        CRuvenkDoc::ResetNewDocumentCount();
+        doc.OnNewDocument();
+        doc.EnsureMiddleLineEntry();  // as the new-score dialogs leave it
+        view.OnInitialUpdate(1280);
+    }
+    // One screen pass; returns the draw log.
+    std::string Draw() {
+        std::ostringstream log;
+        TraceSurface surface(&log, measurer);
+        view.OnDraw(surface);
+        return log.str();
+    }
+    std::string Print(int page, int width = 4800) {
+        std::ostringstream log;
+        TraceSurface surface(&log, measurer, true);
+        view.OnPrint(surface, width, page);
+        return log.str();
+    }
+    // The staff y of every figure, and the figures on each staff.
+    std::vector<std::vector<int>> FiguresPerStaff() const {
+        std::vector<std::vector<int>> staves;
+        int lastY = -1;
+        for (int i = 0; i < doc.FigureCount(); ++i) {
+            if (doc.figures[i]->y != lastY) staves.emplace_back();
+            lastY = doc.figures[i]->y;
+            staves.back().push_back(i);
+        }
+        return staves;
+    }
+    static int Count(const std::string& log, const std::string& what) {
+        int n = 0;
+        for (std::size_t p = log.find(what); p != std::string::npos; p = log.find(what, p + 1)) ++n;
+        return n;
+    }
+
+    CRuvenkDoc doc;
+    FakeViewHost host;
+    ApproximateTextMeasurer measurer;
+    CRuvenkView view;
+};
+
+TEST_F(DrawingPass, EmptyScoreDrawsOneStaffAndTheCursor) {
+    std::string log = Draw();
+    // firstX = 5b·1 + lineStart + 7u = 15 + 6 + 42
+    EXPECT_EQ(view.firstX, 63);
+    EXPECT_EQ(g_firstX, 63);
+    EXPECT_EQ(Count(log, "bitmap 188 6 132 "), 1);  // clef at staffY 240 − 36b
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_EQ(Count(log, "line 6 " + std::to_string(240 - (15 - 2 * k) * 6) + " 906 "), 1) << k;
+    // Cursor at firstX from the header's band: bottom 210 + (0 − 2 + 5)·6, top 210 − 19·6 − 3.
+    EXPECT_NE(log.find("pen 1 ff0000\nline 63 228 63 93\n"), std::string::npos) << log;
+    EXPECT_EQ(view.PageCount(), 1);
+    EXPECT_EQ(host.scrollHeight, 1554);
+    EXPECT_EQ(host.scrollWidth, 912);
+}
+
+TEST_F(DrawingPass, FiguresOfAStaffShareItsY) {
+    AddFigures(doc, "H4/4 N10/2 N12/2 B0 N8/1 B4");
+    Draw();
+    for (auto& f : doc.figures) EXPECT_EQ(f->y, 240);
+    EXPECT_EQ(doc.figures[0]->x, view.firstX);
+    // The last staff is far from full: natural spacing.
+    EXPECT_EQ(doc.figures[1]->x, view.firstX + 5 * 6);
+    EXPECT_EQ(doc.figures[2]->x, view.firstX + 10 * 6);
+}
+
+TEST_F(DrawingPass, StavesAreJustifiedToTheLineEnd) {
+    AddFigures(doc, "40*N10/2");
+    doc.cursorIndex = 0;
+    Draw();
+    auto staves = FiguresPerStaff();
+    ASSERT_GE(staves.size(), 2u);
+    const auto& first = staves[0];
+    const sFigur& last = *doc.figures[first.back()];
+    // The staff ends close to the line end: within one stretched note.
+    EXPECT_GT(last.x + 5 * 6, 906 - 5 * 6 * 2);
+    EXPECT_LE(last.x, 906);
+}
+
+TEST_F(DrawingPass, TheStaffWithTheCursorStaysUnjustifiedOnScreen) {
+    AddFigures(doc, "40*N10/0");  // 15 whole notes fill 810 of 843 units
+    doc.cursorIndex = 3;
+    Draw();
+    EXPECT_EQ(doc.figures[2]->x - doc.figures[1]->x, 54);
+    doc.cursorIndex = 0;
+    doc.lastCursorIndex = 0;
+    Draw();
+    // 54 · (843 / 810 − 0.01) = 55.7 between cells, truncated at each x.
+    EXPECT_NEAR(doc.figures[2]->x - doc.figures[1]->x, 55.7, 1.0);
+    EXPECT_NEAR(doc.figures[14]->x - doc.figures[0]->x, 14 * 55.66, 1.0);
+}
+
+TEST_F(DrawingPass, NewStaffBarlineAlwaysStartsAStaff) {
+    AddFigures(doc, "B7 N10/2 B7 B7 N10/2");
+    doc.cursorIndex = 0;
+    Draw();
+    EXPECT_EQ(doc.figures[0]->y, 240 + 24 * 6);  // even on an empty staff
+    EXPECT_EQ(doc.figures[2]->y, 240 + 48 * 6);
+    EXPECT_EQ(doc.figures[3]->y, 240 + 72 * 6);
+    EXPECT_EQ(doc.figures[3]->x, view.firstX);
+}
+
+TEST_F(DrawingPass, SingleBarlineMayStandPastTheLineEnd) {
+    // Notes up to just before the line end, then a barline that ends at it.
+    int room = (906 - 63) / 6;  // step units from firstX to lineEnd
+    std::string notes = std::to_string((room - 4) / 5) + "*N10/2";
+    AddFigures(doc, notes + " B0 N10/2");
+    doc.cursorIndex = doc.FigureCount();
+    Draw();
+    int bar = doc.FigureCount() - 2;
+    EXPECT_EQ(doc.figures[bar]->y, 240);
+    EXPECT_EQ(doc.figures[bar + 1]->y, 240 + 144);
+}
+
+TEST_F(DrawingPass, AccidentalMovesWithItsNoteAndDot) {
+    int room = (906 - 63) / 6;
+    int quarters = (room - 6) / 5;  // leaves less than one note's room
+    AddFigures(doc, std::to_string(quarters) + "*N10/2 A2 N10/2 .");
+    doc.cursorIndex = doc.FigureCount();
+    Draw();
+    int n = doc.FigureCount();
+    EXPECT_EQ(doc.figures[n - 3]->y, doc.figures[n - 2]->y);
+    EXPECT_EQ(doc.figures[n - 2]->y, doc.figures[n - 1]->y);
+    EXPECT_EQ(doc.figures[n - 3]->x, view.firstX);
+}
+
+// 28 quarters, a double and a final barline: measured unstretched, the final
+// barline would break the staff, yet it is the last figure of the score. The
+// staff is justified over the figures that stay on it, so it closes a little
+// and the final barline stays at its end.
+TEST_F(DrawingPass, LastFigureBreakingTheStaffKeepsTheStretchSane) {
+    AddFigures(doc, "28*N10/2 B1 B4");
+    doc.cursorIndex = 0;
+    Draw();
+    for (auto& f : doc.figures) {
+        EXPECT_EQ(f->y, 240);
+        EXPECT_GE(f->x, view.firstX);
+        EXPECT_LE(f->x, 906 + 8 * 6);
+    }
+}
+
+// A staff a little over half full before a new-staff barline: the barline
+// stands on the next staff, so its advance must not count in the stretch, or
+// the staff is spread too far and its last note pushed onto a staff of its own.
+TEST_F(DrawingPass, NewStaffBarlineDoesNotOverStretchTheStaff) {
+    AddFigures(doc, "15*N10/2 B7 N10/2");
+    doc.cursorIndex = doc.FigureCount();
+    Draw();
+    auto staves = FiguresPerStaff();
+    ASSERT_EQ(staves.size(), 2u);
+    EXPECT_EQ(staves[0].size(), 15u);
+    EXPECT_GT(doc.figures[14]->x, 800);  // spread
+}
+
+TEST_F(DrawingPass, TenthStaffStartsPageTwo) {
+    AddFigures(doc, "10*B7 N10/2");
+    doc.cursorIndex = doc.FigureCount();
+    std::string log = Draw();
+    // Staff y of the tenth staff: pageBottom of page 1 (1392) + 59u.
+    const sFigur& tenth = *doc.figures[8];
+    EXPECT_EQ(doc.figures[7]->y, 240 + 8 * 144);
+    EXPECT_EQ(tenth.y, 1392 + 59 * 6);
+    EXPECT_EQ(view.PageCount(), 2);
+    EXPECT_NE(log.find(" " + std::to_string(tenth.y - 28 * 6) + " \"Sayfa 2\""), std::string::npos) << log;
+    EXPECT_EQ(view.pageStart[2], 9);  // the seam barline belongs to neither page
+    EXPECT_EQ(view.pageEnd[1], 8);
+    EXPECT_EQ(view.pageEnd[2], doc.FigureCount());
+    EXPECT_EQ(host.scrollHeight, 2 * 1554);
+}
+
+TEST_F(DrawingPass, PageLimitStopsThePassAndBeeps) {
+    AddFigures(doc, "120*B7");
+    doc.cursorIndex = doc.FigureCount();
+    Draw();
+    EXPECT_TRUE(view.scoreFull);
+    EXPECT_LE(view.PageCount(), CRuvenkView::MAX_PAGES);
+    ASSERT_EQ(host.beeper.beeps.size(), 1u);
+    EXPECT_EQ(host.beeper.beeps[0].frequency, 440);
+    // Room again after deleting: the flag clears.
+    doc.figures.resize(20);
+    doc.cursorIndex = 20;
+    Draw();
+    EXPECT_FALSE(view.scoreFull);
+}
+
+TEST_F(DrawingPass, PageTablesHoldTenPagesWhateverTheSettings) {
+    for (int distance : {1, 3, 24}) {
+        doc.staffDistance = distance;
+        doc.figures.clear();
+        doc.cursorIndex = 0;
+        AddFigures(doc, "600*B7");
+        Draw();
+        EXPECT_LE(view.PageCount(), CRuvenkView::MAX_PAGES) << distance;
+    }
+}
+
+TEST_F(DrawingPass, ZeroStaffDistanceIsClampedToOneStep) {
+    doc.staffDistance = 0;
+    AddFigures(doc, "B7 N10/2");
+    Draw();
+    EXPECT_EQ(doc.figures[1]->y, 240 + 6);
+}
+
+TEST_F(DrawingPass, OnlyTheVisibleBandIsDrawn) {
+    AddFigures(doc, "30*B7 N10/2");
+    host.clientHeight = 400;
+    host.scrollY = 0;
+    doc.cursorIndex = 0;
+    doc.lastCursorIndex = 0;
+    std::string log = Draw();
+    EXPECT_NE(log.find("figure 0 "), std::string::npos);
+    EXPECT_EQ(log.find("figure 30 "), std::string::npos);
+}
+
+TEST_F(DrawingPass, CursorIsScrolledIntoSight) {
+    AddFigures(doc, "30*B7 N10/2");
+    host.clientHeight = 400;
+    doc.cursorIndex = doc.FigureCount();
+    Draw();
+    EXPECT_GT(host.scrollY, 0);
+    EXPECT_EQ(host.invalidations, 1);
+    int bottom = doc.figures.back()->y + (0 - 2) * 6;
+    EXPECT_EQ(host.scrollY, bottom - 400);
+}
+
+TEST_F(DrawingPass, LoadErrorIsReportedAtTheFirstDrawingOnly) {
+    doc.ReadFrom("R21\r\n0");
+    Draw();
+    Draw();
+    ASSERT_EQ(host.prompter.messages.size(), 1u);
+    EXPECT_EQ(host.prompter.messages[0].text, "Dosyada, formatta hata var!");
+}
+
+TEST_F(DrawingPass, NewScoreCommandRunsAtTheFirstDrawingOfALaterNewScore) {
+    Draw();
+    EXPECT_EQ(host.newScoreCommands, 0);  // the first new score of the process
+    doc.OnNewDocument();
+    Draw();
+    Draw();
+    EXPECT_EQ(host.newScoreCommands, 1);
+}
+
+TEST_F(DrawingPass, TitleBlock) {
+    doc.title = "Baş";
+    doc.makamName = "Rast ";
+    doc.formName = "Şarkı ";
+    doc.composer = "Dede";
+    doc.lyricist = "Nedim";
+    std::string log = Draw();
+    EXPECT_NE(log.find("font \"Arial Narrow\" 30 800 0\ntext"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"Baş\""), std::string::npos);
+    EXPECT_NE(log.find("\"Rast  Şarkı \""), std::string::npos);
+    EXPECT_NE(log.find(" 42 \"Güfte: Nedim\""), std::string::npos);
+    EXPECT_NE(log.find(" 66 \"Dede\""), std::string::npos);
+    doc.hideTitle = doc.hideMakam = doc.hideComposer = 1;
+    log = Draw();
+    EXPECT_EQ(log.find("\"Baş\""), std::string::npos);
+    EXPECT_NE(log.find("\"Şarkı \""), std::string::npos);
+    EXPECT_EQ(log.find("\"Dede\""), std::string::npos);
+}
+
+// --- printing ---
+
+// Random scores: every printed page shows the staves of its screen page with
+// the same figures on each.
+TEST_F(DrawingPass, PrintedPagesShowTheScreenStaves) {
+    std::mt19937 random(7);
+    const char* tokens[] = {"N10/2", "N4/3", "N18/1", "N12/0", "R2", "A2", "B0", "B1", "B7", "B5",
+                            "B6", "N9/7", ".", "T0", "T1", "H9/8", "B3", "B4"};
+    for (int round = 0; round < 30; ++round) {
+        doc.figures.clear();
+        doc.cursorIndex = 0;
+        std::string text;
+        int length = 50 + static_cast<int>(random() % 600);
+        for (int i = 0; i < length; ++i) text += std::string(tokens[random() % std::size(tokens)]) + " ";
+        AddFigures(doc, text);
+        doc.cursorIndex = static_cast<int>(random() % (doc.FigureCount() + 1));
+        doc.sizeFactor = std::array{28, 32, 40}[random() % 3];
+        doc.PublishSettings();
+        Draw();
+        std::map<int, std::vector<std::vector<int>>> screenPages;
+        for (const auto& staff : view.Staves()) {
+            std::vector<int> figures;
+            for (int i = std::max(staff.first, view.pageStart[staff.page]); i < staff.end; ++i) figures.push_back(i);
+            screenPages[staff.page].push_back(figures);
+        }
+        for (int page = 1; page <= view.PageCount(); ++page) {
+            Print(page, std::array{4800, 4958, 6600}[random() % 3]);
+            std::vector<std::vector<int>> printed;
+            int lastY = -1;
+            for (int i : [&] {
+                     std::vector<int> all;
+                     for (auto& s : screenPages[page]) all.insert(all.end(), s.begin(), s.end());
+                     return all;
+                 }()) {
+                if (doc.figures[i]->y != lastY) printed.emplace_back();
+                lastY = doc.figures[i]->y;
+                printed.back().push_back(i);
+            }
+            std::vector<std::vector<int>> nonEmpty;
+            for (auto& s : screenPages[page])
+                if (!s.empty()) nonEmpty.push_back(s);
+            EXPECT_EQ(printed, nonEmpty) << "round " << round << " page " << page;
+        }
+        view.OnEndPrinting();
+    }
+}
+
+TEST_F(DrawingPass, PrintingJustifiesTheCursorStaffAndDrawsNoCursor) {
+    AddFigures(doc, "40*N10/0");
+    doc.cursorIndex = 3;
+    Draw();
+    std::string log = Print(1);
+    EXPECT_EQ(log.find("pen 1 ff0000"), std::string::npos);
+    int u = g_metrics.stepUnit;
+    EXPECT_GT(doc.figures[2]->x - doc.figures[1]->x, 9 * u);
+    view.OnEndPrinting();
+    EXPECT_EQ(g_metrics.stepUnit, 6);
+    EXPECT_GE(host.invalidations, 1);
+}
+
+TEST_F(DrawingPass, LaterPagesPrintTheirPageLineAtTheTop) {
+    AddFigures(doc, "10*B7 N10/2");
+    doc.title = "Saz Semaisi";
+    Draw();
+    std::string log = Print(2);
+    // 6u from the top of the sheet, with the title before the page number.
+    EXPECT_NE(log.find(" 168 \"Saz Semaisi - Sayfa 2\""), std::string::npos) << log;
+    view.OnEndPrinting();
+}
+
+}  // namespace
