@@ -10,6 +10,8 @@ public:
     explicit sAyirgac(int subtype);
     sAyirgac(const sAyirgac& other);
 
+    void Draw(FigureSpan figures, int index, Surface& surface) override;
+
     static int AdvanceFor(int subtype);
     bool IsMeasureBar() const { return IsMeasureBarSubtype(subtype); }
 };

@@ -12,6 +12,10 @@ public:
     sHane();
     sHane(const sHane& other);
 
+    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    // The same stack without the passage mark, for the section dialog's preview.
+    void DrawPreview(Surface& surface) const;
+
     int UsulIndex() const { return usulIndex; }
     int Metre() const { return metre; }
     int Unit() const { return unit; }

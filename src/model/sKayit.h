@@ -12,6 +12,8 @@ public:
     explicit sKayit(std::string text = {}, int noteBelow = 0);
     sKayit(const sKayit& other);
 
+    void Draw(FigureSpan figures, int index, Surface& surface) override;
+
     std::int32_t noteBelow = 0;  // 0 above the staff, 1 below
     std::string noteText;
 };

@@ -9,4 +9,6 @@ public:
 
     explicit sSenyo(int subtype);
     sSenyo(const sSenyo& other);
+
+    void Draw(FigureSpan figures, int index, Surface& surface) override;
 };

@@ -1,0 +1,50 @@
+#include "cli/CliLayout.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "cli/CliCommon.h"
+#include "view/TraceSurface.h"
+
+bool LoadCliScore(const std::string& path, CliScore& score) { return LoadScore(path, score.doc); }
+
+void DrawScreen(CliScore& score, int screenWidth, Surface& surface) {
+    score.view.OnInitialUpdate(screenWidth);
+    // Reading leaves the cursor at the start; the view takes it as seen, so
+    // that the pass does not ask to scroll to it.
+    score.doc.lastCursorIndex = score.doc.cursorIndex;
+    score.view.OnDraw(surface);
+}
+
+void LayOutScreen(CliScore& score, int screenWidth) {
+    // Figure positions do not depend on text widths: no font metrics needed.
+    ApproximateTextMeasurer measurer;
+    TraceSurface surface(nullptr, measurer);
+    DrawScreen(score, screenWidth, surface);
+}
+
+bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value) {
+    auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return true;
+    if (it + 1 == args.end()) {
+        std::cerr << "ruvenk-cli: " << name << " needs a value\n";
+        return false;
+    }
+    try {
+        std::size_t used = 0;
+        value = std::stoi(*(it + 1), &used);
+        if (used != (it + 1)->size()) throw std::invalid_argument(name);
+    } catch (const std::exception&) {
+        std::cerr << "ruvenk-cli: " << name << ": not a number: " << *(it + 1) << "\n";
+        return false;
+    }
+    args.erase(it, it + 2);
+    return true;
+}
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+    auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
+}

@@ -1,0 +1,56 @@
+// A score read from a file and laid out with one screen pass, as the program
+// always has drawn a score before it is checked, played or exported.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/CRuvenkDoc.h"
+#include "platform/ViewHost.h"
+#include "view/CRuvenkView.h"
+
+class Surface;
+class TextMeasurer;
+
+// The view's window on the command line: scrolled to the top, tall enough to
+// show every page; beeps are dropped, message boxes answered with their
+// default (the tool reports read errors itself).
+class CliViewHost : public ViewHost {
+public:
+    int ScrollY() const override { return 0; }
+    int ClientHeight() const override { return 1 << 24; }
+    void SetScrollSize(int width, int height) override {
+        scrollWidth = width;
+        scrollHeight = height;
+    }
+    void ScrollToY(int) override {}
+    void Invalidate() override {}
+    void Beep(int, int) override {}
+    MessageAnswer MessageBox(const std::string&, const std::string&, MessageIcon,
+                             MessageButtons buttons) override {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+
+    int scrollWidth = 0;
+    int scrollHeight = 0;
+};
+
+struct CliScore {
+    CliScore() : view(doc, host) {}
+    CRuvenkDoc doc;
+    CliViewHost host;
+    CRuvenkView view;
+};
+
+// Reads `path` into score; false (message printed) when the file cannot be read.
+bool LoadCliScore(const std::string& path, CliScore& score);
+// One screen pass at the given full-screen width onto `surface`; the cursor
+// stays where reading left it.
+void DrawScreen(CliScore& score, int screenWidth, Surface& surface);
+// One screen pass that only positions the figures.
+void LayOutScreen(CliScore& score, int screenWidth);
+
+// Integer value of option `name` ("--screen-width") in args, or `fallback`.
+// Removes the option and its value from args; false on a missing or bad value.
+bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value);
+bool TakeFlag(std::vector<std::string>& args, const std::string& name);

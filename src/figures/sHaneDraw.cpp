@@ -1,0 +1,92 @@
+// Drawing of a section marker: metre, usul, metronome mark and section name,
+// stacked upward above the staff.
+#include <string>
+
+#include "figures/FigureDrawing.h"
+#include "figures/GlyphTable.h"
+#include "model/ProcessState.h"
+#include "model/sHane.h"
+
+namespace {
+
+int Digits(int v) {
+    return static_cast<int>(std::to_string(v).size());
+}
+
+// The metronome mark's note picture for the beat unit; a quarter when the
+// unit is not one of the other note values.
+int MetronomeGlyph(int unit) {
+    switch (unit) {
+        case 1:
+        case 2:
+            return 446;
+        case 8:
+            return 443;
+        case 16:
+        case 32:
+            return 445;
+        default:
+            return 444;
+    }
+}
+
+// The stack of a marker, bottom to top. The figure's own drawing shows the
+// metre only when both numbers are given; the dialog's preview shows each
+// number as soon as it is given, and draws the usul a little larger.
+void DrawStack(const sHane& h, bool preview, Surface& surface) {
+    const int b = g_metrics.baseUnit;
+    const int s = g_metrics.stepUnit;
+    const int x = h.x;
+    const Font nameFont{"Arial Narrow", Trunc(7.0 * b), 800, false};
+    const Font usulFont{"Arial Narrow", preview ? 6 * b : Trunc(5.5 * b), 400, false};
+    const Font metreFont{"Times New Roman", 10 * b, 800, false};
+
+    int line = h.y - 31 * b;
+    const bool upper = preview ? h.metre > 0 : h.metre > 0 && h.unit > 0;
+    const bool lower = preview ? h.unit > 0 : upper;
+    if (upper || lower) {
+        ScopedFont font(surface, metreFont);
+        if (upper) surface.TextOut(x + s, line, std::to_string(h.metre));
+        // The lower number is shifted right one step per digit it is shorter.
+        // With no upper number (preview only) it starts where the upper would.
+        if (lower) {
+            const int shift = upper ? (Digits(h.metre) - Digits(h.unit)) * s : 0;
+            surface.TextOut(x + s + shift, line + 8 * b, std::to_string(h.unit));
+        }
+    }
+    if (!h.usulName.empty() && h.usulName != "(Usul yok)") {
+        line -= 3 * s;
+        ScopedFont font(surface, usulFont);
+        surface.TextOut(x + s, line, h.usulName);
+    }
+    if (h.metronome > 0) {
+        line -= 3 * s;
+        DrawBitmap(MetronomeGlyph(h.unit), x + s, line, surface);
+        ScopedFont font(surface, usulFont);
+        surface.TextOut(x + 3 * s, line, "= " + std::to_string(h.metronome));
+    }
+    if (!h.sectionName.empty()) {
+        line -= 3 * s;
+        ScopedFont font(surface, nameFont);
+        surface.TextOut(x + s, line, h.sectionName);
+    }
+}
+
+}  // namespace
+
+void sHane::Draw(FigureSpan, int, Surface& surface) {
+    // A small blue cross marks, on screen, the end of the passage played again
+    // after a segno jump.
+    if (endsPassage != 0 && !surface.IsPrinting()) {
+        const int b = g_metrics.baseUnit;
+        const int s = g_metrics.stepUnit;
+        ScopedPen pen(surface, {1, COLOR_BLUE});
+        Polyline(surface, {{x + b, y - 22 * s}, {x + b, y - 20 * s}});
+        Polyline(surface, {{x - b, y - 21 * s}, {x + 3 * b, y - 21 * s}});
+    }
+    DrawStack(*this, false, surface);
+}
+
+void sHane::DrawPreview(Surface& surface) const {
+    DrawStack(*this, true, surface);
+}

@@ -1,0 +1,23 @@
+// Drawing of an augmentation dot beside the note it lengthens.
+#include <cstddef>
+
+#include "figures/FigureDrawing.h"
+#include "figures/GlyphTable.h"
+#include "model/ProcessState.h"
+#include "model/sNokta.h"
+#include "model/sNota.h"
+
+void sNokta::Draw(FigureSpan figures, int index, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int bu = g_metrics.baseUnit;
+    // After a note the dot keeps a fixed distance from the head; after
+    // anything else it stands at its own x.
+    int left = x;
+    if (index > 0 && static_cast<std::size_t>(index - 1) < figures.size()) {
+        if (const sNota* note = As<sNota>(figures[index - 1].get())) left = note->x + 9 * bu;
+    }
+    // A note on a line gets its dot in the space below; a note in a space
+    // gets it level with the head.
+    const int top = y - staffPos * su - (staffPos % 2 == 0 ? bu : 3 * bu);
+    DrawBitmap(421, left, top, surface);
+}

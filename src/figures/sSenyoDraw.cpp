@@ -1,0 +1,32 @@
+// Drawing of segno and coda signs and of the screen-only jump mark.
+#include "figures/FigureDrawing.h"
+#include "figures/GlyphTable.h"
+#include "model/ProcessState.h"
+#include "model/sSenyo.h"
+
+void sSenyo::Draw(FigureSpan, int, Surface& surface) {
+    const int s = g_metrics.stepUnit;
+    switch (subtype) {
+        case SENYO_MARK: {
+            if (surface.IsPrinting()) return;
+            ScopedPen pen(surface, {1, COLOR_BLUE});
+            Polyline(surface, {{x, y - 16 * s},
+                               {x + 2 * s, y - 16 * s},
+                               {x + 2 * s, y - 20 * s},
+                               {x, y - 20 * s},
+                               {x, y - 16 * s}});
+            break;
+        }
+        case SENYO:
+            DrawBitmap(448, x, y - 20 * s, surface);
+            break;
+        case KODA:
+            DrawBitmap(451, x, y - 20 * s, surface);
+            break;
+        case SENYO2:
+            DrawBitmap(450, x, y - 20 * s, surface);
+            break;
+        default:
+            break;
+    }
+}
