@@ -10,4 +10,4 @@ cmake --build --preset fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build/fuzz/tests/fuzz/fuzz_score_reader -max_total_time="$seconds" -max_len=4096 \
-  "$work" tests/fuzz/corpus
+  "$work" tests/fuzz/corpus tests/golden
