@@ -7,6 +7,9 @@
 #include "model/ScoreFile.h"
 
 int RunConvert(const Args& args) {
+    // Pictures and printed pages: PNG, SVG, PDF.
+    for (const std::string& a : args)
+        if (IsPictureFile(a) && &a != &args.front()) return RunRender(args);
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     CRuvenkDoc doc;
     if (!LoadScore(args[0], doc)) return EXIT_USAGE;

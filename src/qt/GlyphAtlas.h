@@ -1,0 +1,52 @@
+// The glyph atlas: a vector picture for every glyph id of the glyph table,
+// designed in the id's pixel grid (w × h glyph pixels, 30 to the step unit)
+// and scaled into whatever device box the figures ask for.
+//
+// The engraved shapes (Barok, Modern and the common signs) take their
+// outlines from the Emmentaler music font; the calligraphic Hattat pictures
+// are drawn here with broad-nib strokes. When the font or one of its glyphs is
+// missing, the picture falls back to a drawing of our own and the atlas
+// records the problem.
+#pragma once
+
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+#include <QStringList>
+#include <map>
+
+class EmmentalerFont;
+class QPainter;
+
+struct GlyphPicture {
+    // Filled black one after the other, in glyph pixels.
+    QList<QPainterPath> parts;
+    // True when some part had to be drawn without its font glyph.
+    bool fellBack = false;
+
+    QRectF InkBounds() const;
+};
+
+class GlyphAtlas {
+public:
+    explicit GlyphAtlas(const EmmentalerFont& font);
+
+    // The picture of an id, or null for an id the glyph table does not know.
+    const GlyphPicture* Picture(int id) const;
+    int PictureCount() const { return static_cast<int>(pictures_.size()); }
+
+    // Draws picture `id` opaquely into `box` (device units): the box is filled
+    // white, then the ink black. Unknown ids leave the device untouched.
+    void Draw(QPainter& painter, int id, const QRectF& box) const;
+
+    // What went wrong while building: a missing font, missing glyphs.
+    const QStringList& Problems() const { return problems_; }
+
+    // The atlas over the default Emmentaler font; built on first use. Needs
+    // a QGuiApplication.
+    static const GlyphAtlas& Default();
+
+private:
+    std::map<int, GlyphPicture> pictures_;
+    QStringList problems_;
+};

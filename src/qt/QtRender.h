@@ -1,0 +1,26 @@
+// Small helpers for the tools that render without a window: a white image,
+// PNG output, an A4 PDF writer and an SVG generator, and the offscreen
+// platform for programs that run without a display.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QPdfWriter;
+class QSvgGenerator;
+
+// Selects Qt's offscreen platform unless the environment names a platform.
+// Call before the QGuiApplication is constructed.
+void UseOffscreenPlatformUnlessSet();
+
+// An image of w × h pixels, all white (a fresh QImage holds garbage).
+QImage NewWhiteImage(int width, int height);
+// Writes the image as PNG; false with a message in `error` on failure.
+bool SavePng(const QImage& image, const QString& path, QString* error = nullptr);
+
+// A PDF writer for A4 portrait pages at `dpi` device units per inch, no margins.
+std::unique_ptr<QPdfWriter> NewA4PdfWriter(const QString& path, int dpi);
+// An SVG generator whose device units are the pixels of a `size` canvas.
+std::unique_ptr<QSvgGenerator> NewSvgGenerator(const QString& path, QSize size);
