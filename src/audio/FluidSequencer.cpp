@@ -1,0 +1,143 @@
+#include "audio/FluidSequencer.h"
+
+#include <fluidsynth.h>
+
+#include "audio/FluidLog.h"
+#include "audio/SoundFontLocator.h"
+
+struct FluidSequencer::Handles {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    fluid_player_t* player = nullptr;
+};
+
+namespace {
+
+// Gives the default pitch-wheel modulator the amount 12800 instead of 12700
+// (99.22 cents per semitone), and tunes every channel half a cent up,
+// because the synthesiser cuts each pitch down to a whole cent: so the cut
+// becomes rounding and every bend sounds within half a cent of its value.
+void ApplyExactBends(fluid_synth_t* synth) {
+    fluid_mod_t* mod = new_fluid_mod();
+    fluid_mod_set_source1(mod, FLUID_MOD_PITCHWHEEL,
+                          FLUID_MOD_GC | FLUID_MOD_LINEAR | FLUID_MOD_BIPOLAR | FLUID_MOD_POSITIVE);
+    fluid_mod_set_source2(
+        mod, FLUID_MOD_PITCHWHEELSENS,
+        FLUID_MOD_GC | FLUID_MOD_LINEAR | FLUID_MOD_UNIPOLAR | FLUID_MOD_POSITIVE);
+    // The default modulator bends the fine tune (FluidSynth 2.x).
+    fluid_mod_set_dest(mod, GEN_FINETUNE);
+    fluid_mod_set_amount(mod, 12800.0);
+    fluid_synth_add_default_mod(synth, mod, FLUID_SYNTH_OVERWRITE);
+    delete_fluid_mod(mod);
+    const int channels = fluid_synth_count_midi_channels(synth);
+    for (int ch = 0; ch < channels; ++ch) fluid_synth_set_gen(synth, ch, GEN_FINETUNE, 0.5f);
+}
+
+}  // namespace
+
+FluidSequencer::FluidSequencer(FluidOptions options)
+    : options_(std::move(options)), h_(new Handles) {
+    CaptureFluidLog();
+}
+
+FluidSequencer::~FluidSequencer() {
+    Close();
+    delete h_;
+}
+
+SequencerStatus FluidSequencer::Fail(int code, const std::string& message) {
+    std::string detail = TakeFluidLogMessage();
+    Close();
+    return {code, detail.empty() ? message : message + " (" + detail + ")"};
+}
+
+SequencerStatus FluidSequencer::Open(const std::string& path) {
+    Close();
+    TakeFluidLogMessage();
+    soundFont_ = options_.soundFont.empty() ? FindSoundFont() : options_.soundFont;
+    if (soundFont_.empty())
+        return Fail(
+            ERROR_NO_SOUNDFONT,
+            "no General MIDI SoundFont found: install fluid-soundfont-gm or set RUVENK_SOUNDFONT");
+    if (fluid_is_soundfont(soundFont_.c_str()) == 0)
+        return Fail(ERROR_SOUNDFONT, "not a SoundFont: " + soundFont_);
+    if (fluid_is_midifile(path.c_str()) == 0)
+        return Fail(ERROR_NOT_MIDI, "not a MIDI file: " + path);
+
+    h_->settings = new_fluid_settings();
+    if (h_->settings == nullptr)
+        return Fail(ERROR_SYNTH, "cannot create the synthesiser's settings");
+    fluid_settings_setint(h_->settings, "player.reset-synth",
+                          0);  // keep the tuning of the channels
+    const bool render = !options_.wavPath.empty();
+    if (render) {
+        fluid_settings_setstr(h_->settings, "audio.file.name", options_.wavPath.c_str());
+        fluid_settings_setstr(h_->settings, "audio.file.type", "wav");
+        fluid_settings_setstr(h_->settings, "player.timing-source", "sample");
+        fluid_settings_setint(h_->settings, "synth.lock-memory", 0);
+    }
+    h_->synth = new_fluid_synth(h_->settings);
+    if (h_->synth == nullptr) return Fail(ERROR_SYNTH, "cannot create the synthesiser");
+    if (fluid_synth_sfload(h_->synth, soundFont_.c_str(), 1) == FLUID_FAILED)
+        return Fail(ERROR_SOUNDFONT, "cannot load the SoundFont " + soundFont_);
+    if (options_.exactBends) ApplyExactBends(h_->synth);
+
+    if (!render) {
+        std::string tried;
+        for (const std::string& name : options_.drivers) {
+            fluid_settings_setstr(h_->settings, "audio.driver", name.c_str());
+            h_->driver = new_fluid_audio_driver(h_->settings, h_->synth);
+            if (h_->driver != nullptr) break;
+            tried += (tried.empty() ? "" : ", ") + name;
+        }
+        if (h_->driver == nullptr)
+            return Fail(ERROR_NO_DEVICE, "no audio device available (tried " + tried + ")");
+    }
+    h_->player = new_fluid_player(h_->synth);
+    if (h_->player == nullptr || fluid_player_add(h_->player, path.c_str()) != FLUID_OK)
+        return Fail(ERROR_NOT_MIDI, "cannot read the MIDI file " + path);
+    return {};
+}
+
+SequencerStatus FluidSequencer::Play() {
+    if (h_->player == nullptr) return {ERROR_NOT_OPEN, "no MIDI file is open"};
+    if (fluid_player_play(h_->player) != FLUID_OK)
+        return Fail(ERROR_NOT_MIDI, "cannot play the MIDI file");
+    return options_.wavPath.empty() ? SequencerStatus{} : Render();
+}
+
+SequencerStatus FluidSequencer::Render() {
+    fluid_file_renderer_t* renderer = new_fluid_file_renderer(h_->synth);
+    if (renderer == nullptr)
+        return Fail(ERROR_RENDER, "cannot write the WAV file " + options_.wavPath);
+    bool written = true;
+    while (fluid_player_get_status(h_->player) == FLUID_PLAYER_PLAYING) {
+        if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
+            written = false;
+            break;
+        }
+    }
+    delete_fluid_file_renderer(renderer);  // completes the WAV header
+    if (!written) return Fail(ERROR_RENDER, "cannot write the WAV file " + options_.wavPath);
+    return {};
+}
+
+bool FluidSequencer::IsPlaying() const {
+    return h_->player != nullptr && fluid_player_get_status(h_->player) == FLUID_PLAYER_PLAYING;
+}
+
+void FluidSequencer::Stop() {
+    if (h_->player != nullptr) fluid_player_stop(h_->player);
+    if (h_->synth != nullptr) fluid_synth_all_sounds_off(h_->synth, -1);
+}
+
+void FluidSequencer::Close() {
+    Stop();
+    // The audio thread goes first, so that nothing plays from what is deleted.
+    if (h_->driver != nullptr) delete_fluid_audio_driver(h_->driver);
+    if (h_->player != nullptr) delete_fluid_player(h_->player);
+    if (h_->synth != nullptr) delete_fluid_synth(h_->synth);
+    if (h_->settings != nullptr) delete_fluid_settings(h_->settings);
+    *h_ = Handles{};
+}

@@ -1,0 +1,13 @@
+// The formal check: one pass over the whole figure array in writing order
+// that reports broken pairings (ties and slurs, triplets, voltas, accidentals
+// and dots without their note) and writes every note's and rest's timing
+// code, which the metric check and the MIDI builder read.
+#pragma once
+
+class sIcra;
+
+// Runs over every figure of the walker's array, whatever range it performs;
+// findings 10 to 23 go to the walker, none of them stops it. A bracket more
+// than one staff (the published staff distance in step units) below an open
+// one counts as lying on another staff.
+void FormalCheck(sIcra& walker);

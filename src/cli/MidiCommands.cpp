@@ -1,0 +1,129 @@
+// ruvenk-cli midi IN.rvk OUT.mid, play IN.rvk [--wav OUT.wav], notes IN.rvk:
+// the MIDI dialog's file ("&Kaydet", "&Dinle" and the notes it plays) with its
+// opening values changed by options, or with --listen the "&Dinle" command's
+// file, of the whole score or of --from I --to J.
+#include <functional>
+#include <iostream>
+
+#include "audio/FluidSequencer.h"
+#include "audio/WaitingStopWindow.h"
+#include "cli/PerformCli.h"
+#include "model/ScoreFile.h"
+#include "perform/MidiDialog.h"
+#include "perform/PerformCommands.h"
+
+namespace {
+
+enum class Mode { Midi, Play, Notes };
+
+void PrintListing(const std::vector<PerformedNote>& listing) {
+    for (const PerformedNote& n : listing) {
+        std::cout << n.index << '\t' << n.value << '\t' << n.timing << '\t';
+        if (n.rest)
+            std::cout << "-\t-\t-\t-\t";
+        else
+            std::cout << n.staffPos << '\t' << n.koma << '\t'
+                      << (n.note1 >= 0 ? std::to_string(n.note1) : "-") << '\t' << n.bend << '\t';
+        if (n.played)
+            std::cout << n.soundTicks << '\t' << n.silenceTicks << '\n';
+        else
+            std::cout << "-\t-\n";
+    }
+}
+
+int ReportPlayback(const SequencerStatus& status) {
+    if (status.Ok()) return EXIT_OK;
+    std::cerr << "ruvenk-cli: " << status.message << "\n";
+    return EXIT_USAGE;
+}
+
+int RunPerform(const Args& given, Mode mode) {
+    Args args = given;
+    PerformOptions o;
+    if (!TakePerformOptions(args, o, mode == Mode::Play) || !NoOptionsLeft(args)) return EXIT_USAGE;
+    const std::size_t positional = mode == Mode::Midi ? 2 : 1;
+    if (args.size() != positional)
+        return UsageError(mode == Mode::Midi ? "midi takes a score file and a MIDI file"
+                                             : "give one score file");
+    CliScore score;
+    if (!PrepareScore(args[0], o.screenWidth, score)) return EXIT_USAGE;
+    CRuvenkDoc& doc = score.doc;
+    if (!CheckRange(o, doc.FigureCount())) return EXIT_USAGE;
+
+    CliPrompter prompter;
+    FluidSequencer sequencer({o.soundFont, o.wav});
+    WaitingStopWindow stopWindow;
+    PlaybackPorts ports{sequencer, stopWindow};
+    std::vector<PerformedNote> listing;
+    int code = EXIT_OK;
+
+    if (o.listen) {
+        MidiSettings settings = ListeningSettings();
+        ApplyOptions(o, settings);
+        if (std::string_view refusal = CheckMidiSettings(settings); !refusal.empty()) {
+            prompter.MessageBox(MidiDialog::CAPTION, std::string(refusal), MessageIcon::Warning,
+                                MessageButtons::Ok);
+            return EXIT_USAGE;
+        }
+        const bool selection = o.from.has_value() || o.to.has_value();
+        const PerformRange range{o.from.value_or(0), o.to.value_or(doc.FigureCount()), selection};
+        ListeningFile file = MakeListeningFile(doc, range, prompter, settings,
+                                               mode == Mode::Notes ? &listing : nullptr);
+        if (file.result.status == CommandResult::Findings)
+            PrintFindings(std::cerr, doc, file.result.findings);
+        if (!file.bytes) return FinishWithReadState(args[0], doc, EXIT_FINDINGS);
+        std::string error;
+        if (mode == Mode::Midi && !WriteFileBytes(args[1], *file.bytes, error)) {
+            std::cerr << "ruvenk-cli: Midi dosyasi olusturulamadi: " << error << "\n";
+            code = EXIT_USAGE;
+        } else if (mode == Mode::Play) {
+            code = ReportPlayback(ListenToMidi(*file.bytes, prompter, ports));
+        }
+    } else {
+        FixedFileChooser chooser(mode == Mode::Midi ? args[1] : std::string{});
+        CommandResult result = MidiYapCommand(doc, prompter, [&](MidiDialog& dialog) {
+            ApplyOptions(o, dialog.values);
+            MidiDialog::Outcome outcome = MidiDialog::Outcome::Done;
+            SequencerStatus status;
+            switch (mode) {
+                case Mode::Midi:
+                    outcome = dialog.Save(prompter, chooser);
+                    break;
+                case Mode::Play:
+                    outcome = dialog.Listen(prompter, ports, &status);
+                    break;
+                case Mode::Notes:
+                    if (std::string_view refusal = dialog.CheckValues(); !refusal.empty()) {
+                        prompter.MessageBox(MidiDialog::CAPTION, std::string(refusal),
+                                            MessageIcon::Warning, MessageButtons::Ok);
+                        outcome = MidiDialog::Outcome::Refused;
+                    } else {
+                        dialog.MakeFile(&listing);
+                    }
+                    break;
+            }
+            if (outcome == MidiDialog::Outcome::Failed && !status.Ok())
+                code = ReportPlayback(status);
+            else if (outcome != MidiDialog::Outcome::Done)
+                code = EXIT_USAGE;
+        });
+        if (result.status == CommandResult::Findings)
+            PrintFindings(std::cerr, doc, result.findings);
+        if (result.status != CommandResult::Done)
+            return FinishWithReadState(args[0], doc, EXIT_FINDINGS);
+    }
+    if (mode == Mode::Notes && code == EXIT_OK) PrintListing(listing);
+    return FinishWithReadState(args[0], doc, code);
+}
+
+}  // namespace
+
+int RunMidi(const Args& args) {
+    return RunPerform(args, Mode::Midi);
+}
+int RunPlay(const Args& args) {
+    return RunPerform(args, Mode::Play);
+}
+int RunNotes(const Args& args) {
+    return RunPerform(args, Mode::Notes);
+}

@@ -1,0 +1,198 @@
+#include "perform/MidiBuilder.h"
+
+#include <algorithm>
+
+#include "model/sEs.h"
+#include "model/sNota.h"
+#include "perform/Durations.h"
+#include "perform/sIcra.h"
+
+namespace {
+
+// MIDI note numbers of staff positions 0..22, F to G over three octaves.
+constexpr std::array<int, 23> NOTE_BASES = {41, 43, 45, 47, 48, 50, 52, 53, 55, 57, 59, 60,
+                                            62, 64, 65, 67, 69, 71, 72, 74, 76, 77, 79};
+// Pythagorean correction of the natural notes F, G, A, B, C, D, E, in bend units.
+constexpr std::array<double, 7> CORRECTIONS = {-2.3, -1.2, 0.0, 1.2, -1.8, -0.6, 0.6};
+
+int PitchClass(int staffPos) {
+    return ((staffPos % 7) + 7) % 7;
+}
+
+}  // namespace
+
+MidiBuilder::MidiBuilder(sIcra& walker, const KeySignature& keySignature)
+    : walker_(walker), keySignature_(keySignature) {}
+
+int MidiBuilder::Semitones(int h) {
+    if (h <= -14) return -2;
+    if (h <= -5) return -1;
+    if (h <= 4) return 0;
+    if (h <= 13) return 1;
+    return 2;
+}
+
+int MidiBuilder::NoteBase(int staffPos) {
+    return NOTE_BASES[static_cast<std::size_t>(
+        std::clamp(staffPos, 0, static_cast<int>(NOTE_BASES.size()) - 1))];
+}
+
+int MidiBuilder::BendByte(int h, int pitchClass) {
+    // 3.5 units are one half-koma; 64 is no bend.
+    auto bend = static_cast<int>(64 + 3.5 * (h - 9 * Semitones(h)) +
+                                 CORRECTIONS[static_cast<std::size_t>(pitchClass)] + 0.5);
+    return std::clamp(bend, 0, 127);
+}
+
+void MidiBuilder::Build(const MidiSettings& settings, std::vector<PerformedNote>* listing) {
+    settings_ = &settings;
+    listing_ = listing;
+    // About fourteen bytes per note and instrument; repeats grow the buffers further.
+    const auto figures = static_cast<std::size_t>(walker_.End() - walker_.First());
+    for (std::size_t i = 0; i < tracks_.buffers.size(); ++i) {
+        tracks_.buffers[i].clear();
+        tracks_.buffers[i].reserve(i < 2 ? 16 * figures : 4 * figures);
+    }
+    walker_.Restart();
+    currentUsul_ = -1;
+    measureLength_ = 0;
+    measureSum_ = 0;
+    keyKoma_.fill(0);
+    for (const auto& entry : keySignature_)
+        keyKoma_[static_cast<std::size_t>(PitchClass(entry->staffPos))] = entry->komaTenths;
+    currentKoma_ = keyKoma_;
+
+    while (sFigur* f = walker_.Next()) {
+        if (walker_.SectionChanged()) SectionChange();
+        switch (f->kind) {
+            case KIND_NOTA:
+                PlayNote(static_cast<const sNota&>(*f), walker_.Cur());
+                break;
+            case KIND_ES:
+                PlayRest(static_cast<const sEs&>(*f), walker_.Cur());
+                break;
+            case KIND_ARIZA:
+                Accidental(walker_.Cur());
+                break;
+            case KIND_AYIRGAC:
+                if (IsMeasureBarSubtype(f->subtype)) ResetMeasure();
+                break;
+            case KIND_HANE:
+            case KIND_SENYO:
+                ResetMeasure();
+                break;
+            default:
+                break;
+        }
+    }
+    listing_ = nullptr;
+}
+
+void MidiBuilder::SectionChange() {
+    const int u = walker_.Unit();
+    const int t = walker_.Metronome();
+    if (u != 0) {
+        measureSum_ = 0;
+        currentUnit_ = u;
+        currentUsul_ = walker_.UsulIndex();
+        measureLength_ = walker_.Metre() * WHOLE_NOTE_UNITS / u;
+    }
+    // Later marks scale every duration by their ratio to the base tempo; the
+    // file keeps one tempo event. A mark before any unit, or without a base
+    // tempo, leaves the factor as it is.
+    if (t > 0 && currentUnit_ > 0 && settings_->baseTempo > 0)
+        tickFactor = static_cast<int>(currentUnit_ * 80.0 * settings_->baseTempo / (4.0 * t) + 0.5);
+}
+
+void MidiBuilder::ResetMeasure() {
+    currentKoma_ = keyKoma_;  // accidentals end at the barline
+    velocity = 127;
+}
+
+void MidiBuilder::Accidental(int index) {
+    // The note written after the accidental, in array order, gives the pitch class.
+    const auto figures = walker_.Figures();
+    if (index + 1 >= static_cast<int>(figures.size())) return;
+    const auto* note = As<sNota>(figures[static_cast<std::size_t>(index + 1)].get());
+    const auto* accidental = As<sAriza>(figures[static_cast<std::size_t>(index)].get());
+    if (note == nullptr || accidental == nullptr) return;
+    currentKoma_[static_cast<std::size_t>(PitchClass(note->staffPos))] = accidental->komaTenths;
+}
+
+void MidiBuilder::PlayNote(const sNota& n, int index) {
+    const int c = n.timing;
+    int sound = 0, silence = 0;
+    if (c < TIMING_SLURRED) {
+        sound = NoteLength(c) - NoteGap(c);
+        silence = NoteGap(c);
+        measureSum_ += NoteLength(c);
+    } else if (c < TIMING_BEFORE_GRACE) {
+        sound = NoteLength(c);
+        measureSum_ += NoteLength(c);
+    } else if (c < TIMING_GRACE) {
+        sound = NoteLength(c) - NoteGap(c);
+        measureSum_ += NoteLength(c);
+    } else if (c < TIMING_UNPLAYABLE) {
+        sound = NoteGap(c - TIMING_GRACE);
+    }
+    const std::int64_t soundTicks = std::int64_t{tickFactor} * sound;
+    const std::int64_t silenceTicks = std::int64_t{tickFactor} * silence;
+    const Instrument& i1 = INSTRUMENTS_1[static_cast<std::size_t>(settings_->instrument1)];
+    const Instrument& i2 = INSTRUMENTS_2[static_cast<std::size_t>(settings_->instrument2)];
+
+    const int pitchClass = PitchClass(n.staffPos);
+    const int k = currentKoma_[static_cast<std::size_t>(pitchClass)];
+    const int h = k / 5;
+    const int note = NoteBase(n.staffPos) + Semitones(h);
+    const int bend = BendByte(h, pitchClass);
+    const int note1 = note + settings_->ahenk + (i1.low ? 0 : 12) - 3;
+    const int note2 = note + settings_->ahenk + (i2.low ? 0 : 12) - 3;
+
+    int v;
+    if (n.IsGrace()) {
+        v = velocity / 3 + 40;
+    } else {
+        velocity = velocity / 2 + 40;  // the first note after a barline is accented
+        v = velocity;
+    }
+    const bool played = c < TIMING_UNPLAYABLE;
+    if (played) {
+        if (settings_->instrument1 != NO_INSTRUMENT)
+            AddNoteEvents(tracks_.buffers[0], note1, bend, soundTicks, silenceTicks, v, 0);
+        if (settings_->instrument2 != NO_INSTRUMENT) {
+            if (i2.legato)
+                AddNoteEvents(tracks_.buffers[1], note2, bend, soundTicks + silenceTicks, 0, v, 1);
+            else
+                AddNoteEvents(tracks_.buffers[1], note2, bend, soundTicks, silenceTicks, v, 1);
+        }
+    }
+    if (listing_ != nullptr)
+        listing_->push_back({index, false, n.value, c, n.staffPos, k,
+                             settings_->instrument1 != NO_INSTRUMENT ? note1 : -1, bend, played,
+                             soundTicks, silenceTicks});
+    MeasureEndCheck();
+}
+
+void MidiBuilder::PlayRest(const sEs& r, int index) {
+    const int c = r.timing;
+    measureSum_ += NoteLength(c);
+    const int sound =
+        c < TIMING_GRACE ? NoteLength(c) : NoteLength(c - TIMING_GRACE) - NoteGap(c - TIMING_GRACE);
+    const std::int64_t soundTicks = std::int64_t{tickFactor} * sound;
+    if (settings_->instrument1 != NO_INSTRUMENT)
+        AddNoteEvents(tracks_.buffers[0], 0, 0, soundTicks, 0, 0, 0);
+    if (settings_->instrument2 != NO_INSTRUMENT)
+        AddNoteEvents(tracks_.buffers[1], 0, 0, soundTicks, 0, 0, 1);
+    if (listing_ != nullptr)
+        listing_->push_back({index, true, r.value, c, 0, 0, -1, 0, true, soundTicks, 0});
+    MeasureEndCheck();
+}
+
+void MidiBuilder::MeasureEndCheck() {
+    if (measureSum_ != measureLength_) return;
+    if (settings_->kudumOff == 0) {
+        KudumCycle(1, tracks_.buffers[2]);
+        KudumCycle(2, tracks_.buffers[3]);
+    }
+    measureSum_ = 0;
+}

@@ -1,0 +1,65 @@
+// The commands that make sound, framework-free: "&Midi Yap" (check, then the
+// MIDI dialog) and "&Dinle" (check the score or the marked selection, then
+// play it at once with fixed choices). Findings are handed back for the error
+// list; messages and questions go through the Prompter.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "perform/MidiBuilder.h"
+#include "perform/MidiChoices.h"
+#include "perform/PlayMidiFile.h"
+#include "perform/sIcra.h"
+
+class CRuvenkDoc;
+class MidiDialog;
+class Prompter;
+
+struct CommandResult {
+    enum Status { Done, Findings, Refused } status = Done;
+    std::vector<Finding> findings;  // for the error list, with Findings
+};
+
+// Walker range first <= i < end; `selection` when it is the marked selection.
+struct PerformRange {
+    int first = 0;
+    int end = 0;
+    bool selection = false;
+};
+
+// The figures "&Dinle" plays: the marked selection (the figure before each of
+// the two insertion points and everything between them), else the whole score.
+PerformRange ListeningRange(const CRuvenkDoc& doc);
+
+// The fixed choices of "&Dinle": "Mansur", "Klasik gitar", "Shakuhachi",
+// kudüm on, volumes 90, tempo 60 with base tempo 60 (every metronome mark
+// plays at its written speed), the time signature of a fresh dialog.
+MidiSettings ListeningSettings();
+
+struct ListeningFile {
+    CommandResult result;
+    std::optional<std::string> bytes;  // the file, when the command goes on to play
+};
+
+// "&Dinle" up to its file: the formal check, the metric check for the whole
+// score, the question about a missing metre, the build with `settings`.
+ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prompter& prompter,
+                                const MidiSettings& settings,
+                                std::vector<PerformedNote>* listing = nullptr);
+
+// The "&Dinle" command: its file played from a temporary file. Sequencer
+// errors come back in `status`.
+CommandResult ListenCommand(CRuvenkDoc& doc, Prompter& prompter, PlaybackPorts& ports,
+                            SequencerStatus* status = nullptr);
+
+// The "&Midi Yap" command: the checks of the whole score, the refusal of a
+// score without a leading metre, then `openDialog` runs the MIDI dialog modally.
+CommandResult MidiYapCommand(CRuvenkDoc& doc, Prompter& prompter,
+                             const std::function<void(MidiDialog&)>& openDialog);
+
+inline constexpr const char* NO_METRE_REFUSAL = "Notada ölcü belirtilmemis.\nNota icra edilemedi.";
+inline constexpr const char* NO_METRE_QUESTION =
+    "Notada, basta ölcü belirtilmemis.\nBuna  ragmen  icra  edilsin mi ?";

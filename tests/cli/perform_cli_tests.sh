@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The checking and playing subcommands on real files: walk, check, midi,
+# notes, play --wav, and dump's timing column.
+set -u
+root=$1
+cli=${RUVENK_CLI:?}
+fixtures=$root/tests/perform/fixtures
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() {  # NAME EXPECTED_EXIT COMMAND...
+  local name=$1 want=$2
+  shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $name: exit $got, expected $want"; cat "$work/err"; failures=$((failures + 1))
+  fi
+}
+expect_out() {
+  grep -qF -- "$2" "$work/out" || { echo "FAIL $1: output lacks '$2'"; cat "$work/out"; failures=$((failures + 1)); }
+}
+expect_err() {
+  grep -qF -- "$2" "$work/err" || { echo "FAIL $1: error lacks '$2'"; cat "$work/err"; failures=$((failures + 1)); }
+}
+expect_lines() {  # NAME TEXT: the output is exactly these lines (words separated by blanks)
+  [ "$(tr '\n' ' ' <"$work/out")" = "$2" ] || { echo "FAIL $1: got '$(tr '\n' ' ' <"$work/out")'"; failures=$((failures + 1)); }
+}
+hex_of() { od -An -tx1 -v "$1" | tr -d ' \n'; }
+
+repeat=$fixtures/repeat-volta.rvk  # |: A [1 B ] :| [2 C ] D
+segno=$fixtures/segno-chain.rvk    # S A [1 B ] [2 C ] D S E
+example=$root/examples/buselik.rvk
+
+# walk: the index of every step; the landing of a jump comes twice.
+check "walk repeat" 0 "$cli" walk "$repeat"
+expect_lines "walk repeat" "0 1 2 3 4 5 6 7 8 9 10 11 12 13 1 2 3 4 5 6 7 14 15 16 17 18 19 20 21 22 23 24 25 "
+check "walk segno" 0 "$cli" walk "$segno"
+expect_lines "walk segno" "0 1 2 3 4 5 6 7 8 9 10 11 12 14 20 21 22 23 24 25 26 1 2 3 4 5 6 7 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 "
+check "walk range" 0 "$cli" walk "$repeat" --from 2 --to 5
+expect_lines "walk range" "2 3 4 "
+check "walk bad range" 2 "$cli" walk "$repeat" --from 5 --to 2
+check "walk no file" 2 "$cli" walk
+
+# check: one line per finding, exit 1 when there are findings.
+check "check clean" 0 "$cli" check "$repeat"
+[ -s "$work/out" ] && { echo "FAIL check clean: printed findings"; failures=$((failures + 1)); }
+check "check example" 1 "$cli" check "$example"
+expect_lines "check example" "2	6	Ölcü ya da usul toplam degerinde hata "
+check "check sub-measures" 0 "$cli" check "$segno" --sub-measures
+check "check unknown option" 2 "$cli" check "$example" --frobnicate
+
+# midi: the dialog's "Kaydet" with its start values, or the listening file.
+check "midi repeat" 0 "$cli" midi "$repeat" "$work/repeat.mid"
+hex=$(hex_of "$work/repeat.mid")
+case $hex in
+  4d5468640000000600010005*) ;;
+  *) echo "FAIL midi repeat: not a format-1 file of five tracks"; failures=$((failures + 1)) ;;
+esac
+# The first complete marker: 4/4 at a quarter = 120 (500000 microseconds).
+[[ $hex == *00ff580404022408*00ff510307a120* ]] || { echo "FAIL midi repeat: time signature or tempo"; failures=$((failures + 1)); }
+check "midi again" 0 "$cli" midi "$repeat" "$work/again.mid"
+cmp -s "$work/repeat.mid" "$work/again.mid" || { echo "FAIL midi again: files differ"; failures=$((failures + 1)); }
+check "midi tempo edit" 0 "$cli" midi "$repeat" "$work/slow.mid" --tempo 60 --kudum 1 --instrument1 10
+[[ $(hex_of "$work/slow.mid") == *00ff51030f4240* ]] || { echo "FAIL midi tempo edit"; failures=$((failures + 1)); }
+check "midi listen" 0 "$cli" midi "$repeat" "$work/listen.mid" --listen
+[[ $(hex_of "$work/listen.mid") == *00ff58043caa240800ff51030f4240* ]] || { echo "FAIL midi listen: 3C AA and a quarter = 60"; failures=$((failures + 1)); }
+check "midi findings" 1 "$cli" midi "$example" "$work/x.mid"
+expect_err "midi findings" "2	6	Ölcü ya da usul toplam degerinde hata"
+[ -e "$work/x.mid" ] && { echo "FAIL midi findings: wrote a file"; failures=$((failures + 1)); }
+check "midi no metre" 1 "$cli" midi "$fixtures/no-metre.rvk" "$work/x.mid"
+expect_err "midi no metre" "Notada ölcü belirtilmemis. Nota icra edilemedi."
+check "midi no metre listen" 0 "$cli" midi "$fixtures/no-metre.rvk" "$work/x.mid" --listen
+check "midi tempo 0" 2 "$cli" midi "$repeat" "$work/y.mid" --tempo 0
+expect_err "midi tempo 0" "Metronom: Dörtlük degeri 4 ile 60000000 arasinda bir tamsayi olmali."
+check "midi volume" 2 "$cli" midi "$repeat" "$work/y.mid" --volume1 101
+check "midi range without listen" 2 "$cli" midi "$repeat" "$work/y.mid" --from 1 --to 3
+check "midi unwritable" 2 "$cli" midi "$repeat" "$work/no/such/dir/y.mid"
+check "midi one file" 2 "$cli" midi "$repeat"
+
+# notes: what the build plays, in performance order.
+check "notes koma" 0 "$cli" notes "$fixtures/koma.rvk"
+expect_lines "notes koma" "2	0	0	9	55	70	71	28800	1920 "
+check "notes repeat" 0 "$cli" notes "$repeat"
+[ "$(wc -l <"$work/out")" = 20 ] || { echo "FAIL notes repeat: $(wc -l <"$work/out") notes, expected 20"; failures=$((failures + 1)); }
+expect_out "notes repeat" "$(printf '2\t2\t2\t9\t0\t69\t64\t6720\t960')"
+check "notes selection" 0 "$cli" notes "$segno" --listen --from 1 --to 7
+[ "$(cut -f1 "$work/out" | tr '\n' ' ')" = "2 3 4 5 " ] || { echo "FAIL notes selection"; cat "$work/out"; failures=$((failures + 1)); }
+
+# play: rendered to a WAV file through FluidSynth.
+check "play wav" 0 "$cli" play "$fixtures/koma.rvk" --wav "$work/koma.wav"
+[ "$(head -c 4 "$work/koma.wav")" = "RIFF" ] || { echo "FAIL play wav: no WAV file"; failures=$((failures + 1)); }
+check "play bad soundfont" 2 "$cli" play "$repeat" --wav "$work/z.wav" --soundfont "$work/none.sf2"
+expect_err "play bad soundfont" "none.sf2"
+
+# dump: the timing codes of the formal check.
+check "dump timing" 0 "$cli" dump "$fixtures/koma.rvk"
+expect_out "dump timing" "$(printf '2\tsNota\t0\t9\t0\t')"
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checking and playing command-line checks passed"
