@@ -26,7 +26,18 @@ int UsageError(std::string_view message) {
     std::cerr << "ruvenk-cli: " << message << "\n"
               << "usage: ruvenk-cli info FILE.rvk\n"
               << "       ruvenk-cli convert IN.rvk OUT.rvk\n"
-              << "       ruvenk-cli dump FILE.rvk\n";
+              << "       ruvenk-cli convert IN.rvk OUT.png|OUT.svg [--screen-width W]\n"
+              << "       ruvenk-cli convert IN.rvk OUT.pdf [--page-size A4|Letter] [--dpi N]\n"
+              << "       ruvenk-cli dump FILE.rvk [--screen-width W]\n"
+              << "       ruvenk-cli walk IN.rvk [--from I --to J]\n"
+              << "       ruvenk-cli check IN.rvk [--sub-measures]\n"
+              << "       ruvenk-cli midi IN.rvk OUT.mid [PLAY OPTIONS]\n"
+              << "       ruvenk-cli notes IN.rvk [PLAY OPTIONS]\n"
+              << "       ruvenk-cli play IN.rvk [--wav OUT.wav] [--soundfont SF2] [PLAY OPTIONS]\n"
+              << "         PLAY OPTIONS: --listen [--from I --to J], --ahenk N, --instrument1 N,\n"
+              << "         --instrument2 N, --kudum 0|1, --volume1 N, --volume2 N, --kudum-volume N, --tempo N\n"
+              << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N]\n"
+              << "       ruvenk-cli glyphs OUT.png [--scale S]\n";
     return EXIT_USAGE;
 }
 

@@ -29,4 +29,15 @@ std::string_view KindName(int kind);
 
 int RunInfo(const Args& args);
 int RunConvert(const Args& args);
+int RunRender(const Args& args);
+int RunTrace(const Args& args);
+// Whether a path names a picture or a printed file (.png, .svg, .pdf).
+bool IsPictureFile(const std::string& path);
 int RunDump(const Args& args);
+int RunWalk(const Args& args);
+int RunCheck(const Args& args);
+int RunMidi(const Args& args);
+int RunPlay(const Args& args);
+int RunNotes(const Args& args);
+int RunEdit(const Args& args);
+int RunGlyphs(const Args& args);

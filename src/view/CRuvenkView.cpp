@@ -44,6 +44,7 @@ void CRuvenkView::OnInitialUpdate(int screenWidth) {
     g_activeGroup = &group_;
     lyricRow = 0;
     host_.SetScrollSize(220, 2550 * g_metrics.stepUnit);
+    StartEditing();
 }
 
 int CRuvenkView::StaffDistance() const {
@@ -178,6 +179,9 @@ void CRuvenkView::DrawFigure(int i, int rangeEnd, Surface& surface) {
     auto& figures = doc_.figures;
     sFigur& f = *figures[static_cast<std::size_t>(i)];
     FigureSpan range(figures.data(), static_cast<std::size_t>(rangeEnd));
+    if (const auto* note = As<sNota>(&f);
+        note && note->value >= 3 && note->value <= 6 && !group_.IsEmpty() && f.y > group_.groupY)
+        CloseSpilledGroup(i, surface);
     surface.BeginFigure(i, f.kind, f.x, f.y);
     f.Draw(range, i, surface);
 
@@ -185,9 +189,8 @@ void CRuvenkView::DrawFigure(int i, int rangeEnd, Surface& surface) {
     if (const auto* note = As<sNota>(&f); note && note->value > 2) {
         int end = EndsGroupAfter(i, rangeEnd);
         if (end != 0) {
-            int groupFirstX = group_.Members().front().x;
             group_.Flush(surface);
-            FinishGroup(i, groupFirstX, surface);
+            FinishGroup(i, group_.FirstX(), surface);
             if (end == 2 && !surface.IsPrinting()) MarkBrokenGroup(f.y, surface);
         }
     } else if (IsBarline(f, BAR_SUBGROUP_SPLIT)) {
@@ -248,6 +251,7 @@ void CRuvenkView::ScreenPass(Surface& surface) {
 
     DrawCursor(surface);
     pageEnd[static_cast<std::size_t>(page_)] = n;
+    DrawSelection(surface);
     host_.SetScrollSize(m.lineEnd + m.lineStart, page_ * ScreenPageHeight(doc_.sizeFactor));
 
     if (doc_.pendingAction > 0) {

@@ -12,6 +12,7 @@ class CRuvenkDoc;
 class Surface;
 class ViewHost;
 class sFigur;
+class sNota;
 
 class CRuvenkView {
 public:
@@ -58,6 +59,48 @@ public:
     // Lyric row being typed (1..5), 0 when lyrics mode is off.
     int lyricRow = 0;
 
+    // --- editing: keyboard, commands, mouse, selection, lyrics ---
+    // Every step changes the figure array, the cursor or the mark and asks the
+    // host for a repaint; hit tests read the positions of the last pass.
+
+    // The keys the view acts on before the text they produce.
+    enum class Key { Backspace, Delete, Left, Right, Home, End, Up, Down, PageDown, PageUp, Escape };
+
+    // One typed character, in code page 1254.
+    void OnChar(unsigned char ch);
+    void OnKeyDown(Key key);
+    // A tool-bar, menu or accelerator command; false when the view has no
+    // command of that number.
+    bool OnCommand(int command);
+    // Mouse events at client coordinates; the scroll position is added.
+    void OnRButtonDown(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnMouseMove(int x, int y);
+    void OnLButtonUp(int x, int y);
+
+    // The second figure bar shows only the accidental buttons of the
+    // document's accidental system (when the view is first shown and after
+    // the system changes).
+    void ShowAccidentalButtons();
+    // Duration code of the nearest note or rest before the cursor (grace
+    // notes skipped); a quarter when there is none.
+    int DefaultValue() const;
+    // Gives the note or rest before the cursor the duration code `value`;
+    // refused (beep) before anything else.
+    void SetNoteValue(int value);
+    // Where a click at document coordinates puts the cursor: before the first
+    // figure of the clicked staff whose centre is at or right of the click.
+    int FindByPosition(int x, int y) const;
+    // The staff position under y on the staff at staffY.
+    static int PitchFromY(int staffY, int y);
+    // Inverts the marked stretch (screen only; called at the end of the pass).
+    void DrawSelection(Surface& surface);
+    // The note being moved by the mouse, or null.
+    sNota* DragNote() const;
+
+    // Whether the figure bars were visible when lyrics mode began.
+    bool figureBarsWereShown = false;
+
     // PlaceFigure's result: the figure stayed on the staff, started a new
     // staff, or (on screen) started a new page.
     enum Placement { PLACED = 0, NEW_STAFF = 1, NEW_PAGE = 2 };
@@ -82,8 +125,51 @@ private:
     int EndsGroupAfter(int index, int rangeEnd) const;
     void FinishGroup(int index, int groupFirstX, Surface& surface);
     void MarkBrokenGroup(int staffY, Surface& surface);
+    void CloseSpilledGroup(int index, Surface& surface);
 
     int StaffDistance() const;
+
+    // Editing.
+    enum class Move { Refused, Moved, RanOff };
+    void StartEditing();
+    void Repaint();
+    void Refuse(int milliseconds = 100);
+    void Backspace();
+    void DeleteForward();
+    void AfterRemoval();
+    bool MoveHome();
+    void MoveEnd();
+    Move MoveUp();
+    Move MoveDown();
+    void ArrowKey(Key key);
+    void ApplyAccidental(int code);
+    void ApplyKomaAmount(int komas);
+    void ApplyArticulation(int articulation);
+    void ApplyAccent();
+    void InsertDot();
+    void MakeTriplet();
+    void InsertVoltaStart(bool beepOnCancel);
+    void InsertRemark();
+    void InsertSection();
+    void Mark();
+    void SelectAll();
+    bool CopySelection();
+    void Cut();
+    void Paste();
+    bool SelectionRange(int& first, int& last) const;
+    void LyricsChar(unsigned char ch);
+    void LyricsKey(Key key);
+    void LyricsPageDown();
+    void LyricsPageUp();
+    void LyricsEscape();
+    void LyricsClick(int x, int y);
+    void DeleteLyricLevel();
+    bool NextCarrier(int offset);
+    bool PrevCarrier(int offset);
+    void SetLyricStaffDistance();
+    void RunSizesDialog();
+
+    sNota* dragNote_ = nullptr;
 
     CRuvenkDoc& doc_;
     ViewHost& host_;

@@ -61,7 +61,8 @@ check "convert damaged" 1 "$cli" convert "$work/cut.rvk" "$work/x.rvk"
 check "convert to unwritable place" 2 "$cli" convert "$example" "$work/no/such/dir/x.rvk"
 
 check "dump example" 0 "$cli" dump "$example"
-printf '0\tsHane\t0\t5\t-\t0\t0\n1\tsNota\t0\t5\t-\t0\t0\n2\tsAyirgac\t0\t4\t-\t0\t0\n' >"$work/want"
+# Positions after one screen pass at 1280, timing after the formal check.
+printf '0\tsHane\t0\t5\t-\t63\t240\n1\tsNota\t0\t5\t2\t93\t240\n2\tsAyirgac\t0\t4\t-\t123\t240\n' >"$work/want"
 cmp -s "$work/out" "$work/want" || { echo "FAIL dump example"; cat "$work/out"; failures=$((failures + 1)); }
 check "dump old format" 0 "$cli" dump "$work/old.rvk"
 expect_out "dump old format" "$(printf '3\tsNokta\t0\t2')"

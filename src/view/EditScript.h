@@ -1,0 +1,47 @@
+// Editing scripts: keys, characters, commands and mouse events applied to a
+// view one line at a time, each followed by a repaint (a screen pass), as a
+// window would do. Lines:
+//
+//   char C            one character: UTF-8, \xNN (a code-page-1254 byte) or \r
+//   key NAME          Backspace Delete Left Right Home End Up Down PageDown PageUp Escape
+//   cmd NUMBER        a tool-bar or menu command
+//   press NUMBER      a figure-bar check button pressed ...
+//   release NUMBER    ... or let up
+//   mouse left|right X Y    button down at document coordinates
+//   move X Y          the mouse moved
+//   up X Y            the left button released
+//   answer yes|no|ok|cancel  the answer to the next message box or dialog
+//   dialog NAME FIELD=VALUE ...  the result of the next dialog of that name
+//
+// Empty lines and lines starting with "#" are skipped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "view/TraceSurface.h"
+
+class CRuvenkView;
+class ScriptHost;
+
+class EditScript {
+public:
+    EditScript(CRuvenkView& view, ScriptHost& host);
+
+    // Runs one line; false with a message in `error` when it cannot be run.
+    bool RunLine(std::string_view line, std::string& error);
+    // Runs the lines of a script; an error names the line.
+    bool Run(std::string_view script, std::string& error);
+    // The screen pass that follows every step.
+    void Repaint();
+
+private:
+    CRuvenkView& view_;
+    ScriptHost& host_;
+    ApproximateTextMeasurer measurer_;
+    TraceSurface surface_;
+};
+
+// The code-page-1254 byte a script's character stands for; false when the
+// text is not one character of that code page or one of the escapes.
+bool ScriptCharacter(std::string_view text, unsigned char& byte);

@@ -1,0 +1,133 @@
+// Mouse entry: the right button places the cursor, the left button enters a
+// note at the clicked height or, with "Yeni perde" pressed, picks up the note
+// before the click and moves it to a new height while the button is held.
+#include <algorithm>
+#include <memory>
+
+#include "model/CRuvenkDoc.h"
+#include "model/ProcessState.h"
+#include "platform/ViewHost.h"
+#include "view/CRuvenkView.h"
+#include "view/CommandTable.h"
+#include "view/EditSupport.h"
+
+namespace {
+
+// Duration of a note entered with the mouse, from the figure bars.
+int MouseNoteValue(const ViewHost& host) {
+    if (host.IsFigureButtonChecked(cmd::GRACE)) return VALUE_GRACE;
+    for (int id = cmd::NOTE_WHOLE; id <= cmd::NOTE_64TH; ++id)
+        if (host.IsFigureButtonChecked(id)) return NoteButtonValueOf(id);
+    return 2;
+}
+
+}  // namespace
+
+int CRuvenkView::PitchFromY(int staffY, int y) {
+    const int u = std::max(1, g_metrics.stepUnit);
+    return (staffY - y) / u - 1;
+}
+
+int CRuvenkView::FindByPosition(int x, int y) const {
+    const auto& figures = doc_.figures;
+    const int n = static_cast<int>(figures.size());
+    const int b = g_metrics.baseUnit;
+    int i = 0;
+    while (i < n && figures[static_cast<std::size_t>(i)]->y < y) ++i;
+    if (i == n) return n;
+    const int staffY = figures[static_cast<std::size_t>(i)]->y;
+    while (i < n) {
+        const sFigur& f = *figures[static_cast<std::size_t>(i)];
+        if (f.y != staffY || f.x >= x - f.advance * b) break;
+        ++i;
+    }
+    return i;
+}
+
+// The dragged note, as long as it is still in the score.
+sNota* CRuvenkView::DragNote() const {
+    if (dragNote_ == nullptr) return nullptr;
+    for (const auto& f : doc_.figures)
+        if (f.get() == dragNote_) return As<sNota>(f.get());
+    return nullptr;
+}
+
+void CRuvenkView::OnRButtonDown(int x, int y) {
+    doc_.PublishSettings();
+    x += host_.ScrollX();
+    y += host_.ScrollY();
+    if (lyricRow > 0) return LyricsClick(x, y);
+    doc_.cursorIndex = FindByPosition(x, y);
+    Repaint();
+}
+
+void CRuvenkView::OnLButtonDown(int x, int y) {
+    doc_.PublishSettings();
+    x += host_.ScrollX();
+    y += host_.ScrollY();
+    const Metrics& m = g_metrics;
+    const int u = m.stepUnit;
+    CRuvenkDoc& d = doc_;
+    const int firstStaffY = 5 * u + m.headerHeight;
+    const int lastStaffY = d.FigureCount() > 0 ? d.figures.back()->y : firstStaffY;
+    if (x > m.lineEnd || y < 15 * u || y > lastStaffY) return Refuse();
+    if (lyricRow > 0) return LyricsClick(x, y);
+
+    if (host_.IsFigureButtonChecked(cmd::REPITCH)) {
+        // Pick up the note whose head was clicked.
+        if (d.FigureCount() == 0) {
+            host_.Beep(EMPTY_REPITCH_HZ, REFUSAL_MS);
+        } else {
+            const int remembered = d.cursorIndex;
+            d.cursorIndex = FindByPosition(x, y);
+            if (d.cursorIndex == 0) {
+                Refuse();
+            } else {
+                auto* p = As<sNota>(d.FigureAt(-1));
+                if (p != nullptr && PitchFromY(p->y, y) == p->staffPos &&
+                    x < p->x + 8 * m.baseUnit) {
+                    dragNote_ = p;
+                } else {
+                    Refuse();
+                    d.cursorIndex = remembered;
+                }
+            }
+        }
+    } else {
+        d.cursorIndex = FindByPosition(x, y);
+        const sFigur* prev = d.FigureAt(-1);
+        const int pos = PitchFromY(prev != nullptr ? prev->y : firstStaffY, y);
+        if (pos < 0 || pos > 21) {
+            Refuse();
+        } else {
+            auto note = std::make_unique<sNota>(pos, MouseNoteValue(host_));
+            dragNote_ = note.get();
+            d.InsertFigure(std::move(note));
+        }
+    }
+    host_.CaptureMouse();
+    Repaint();
+}
+
+void CRuvenkView::OnMouseMove(int x, int y) {
+    (void)x;
+    sNota* note = DragNote();
+    if (note == nullptr) return;
+    doc_.PublishSettings();
+    const int pos = PitchFromY(note->y, y + host_.ScrollY());
+    if (pos < 0 || pos >= 22 || pos == note->staffPos) return;
+    note->staffPos = pos;
+    // A short note is wider outside the staff, as when it is typed there.
+    note->advance = sNota::AdvanceFor(pos, note->value);
+    doc_.SetModifiedFlag();
+    Repaint();
+}
+
+void CRuvenkView::OnLButtonUp(int, int) {
+    if (dragNote_ != nullptr) {
+        // A grace note entered with the mouse is a single one.
+        host_.CheckFigureButton(cmd::GRACE, false);
+        dragNote_ = nullptr;
+    }
+    host_.ReleaseMouse();
+}

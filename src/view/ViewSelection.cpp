@@ -1,0 +1,93 @@
+// The selection (the stretch between the mark and the cursor) and the
+// clipboard commands.
+#include <algorithm>
+#include <span>
+
+#include "model/CRuvenkDoc.h"
+#include "model/ProcessState.h"
+#include "platform/Surface.h"
+#include "view/CRuvenkView.h"
+#include "view/Clipboard.h"
+
+// The selected figures, first to last inclusive: the figure just before each
+// of the two insertion points and everything between them (an insertion
+// point 0 counts as 1). False when nothing is marked.
+bool CRuvenkView::SelectionRange(int& first, int& last) const {
+    const int n = doc_.FigureCount();
+    if (doc_.markIndex < 0 || n == 0) return false;
+    const int m = std::clamp(doc_.markIndex, 1, n);
+    const int c = std::clamp(doc_.cursorIndex, 1, n);
+    first = std::min(m, c) - 1;
+    last = std::max(m, c) - 1;
+    return true;
+}
+
+void CRuvenkView::Mark() {
+    CRuvenkDoc& d = doc_;
+    if (d.FigureCount() == 0) return;
+    if (d.markIndex >= 0) {
+        d.markIndex = -1;
+        return;
+    }
+    // The selection starts with the figure just after the cursor.
+    if (d.cursorIndex < d.FigureCount()) ++d.cursorIndex;
+    d.markIndex = d.cursorIndex;
+}
+
+void CRuvenkView::SelectAll() {
+    doc_.cursorIndex = doc_.FigureCount();
+    if (doc_.FigureCount() > 0) doc_.markIndex = 1;
+}
+
+bool CRuvenkView::CopySelection() {
+    int first = 0, last = 0;
+    if (!SelectionRange(first, last)) return false;
+    std::span<const std::unique_ptr<sFigur>> all(doc_.figures);
+    Clipboard::Store(
+        all.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)));
+    doc_.markIndex = -1;
+    return true;
+}
+
+// Cut and paste change the score, so they mark it modified like every other
+// change: closing the window then asks to save.
+void CRuvenkView::Cut() {
+    int first = 0, last = 0;
+    if (!SelectionRange(first, last) || !CopySelection()) return;
+    auto& figures = doc_.figures;
+    figures.erase(figures.begin() + first, figures.begin() + last + 1);
+    doc_.cursorIndex = first;
+    doc_.SetModifiedFlag();
+    AfterRemoval();
+}
+
+void CRuvenkView::Paste() {
+    auto copies = Clipboard::Copies();
+    if (copies.empty()) return;
+    auto& figures = doc_.figures;
+    const int at = std::clamp(doc_.cursorIndex, 0, doc_.FigureCount());
+    const int count = static_cast<int>(copies.size());
+    figures.insert(figures.begin() + at, std::make_move_iterator(copies.begin()),
+                   std::make_move_iterator(copies.end()));
+    doc_.cursorIndex = at + count;
+    doc_.SetModifiedFlag();
+    AfterRemoval();  // a pasted dot with no note before it goes
+}
+
+void CRuvenkView::DrawSelection(Surface& surface) {
+    int a = 0, b = 0;
+    if (surface.IsPrinting() || !SelectionRange(a, b)) return;
+    const Metrics& m = g_metrics;
+    const int u = m.stepUnit;
+    const int sd = doc_.staffDistance * u;
+    const sFigur& first = *doc_.figures[static_cast<std::size_t>(a)];
+    const sFigur& last = *doc_.figures[static_cast<std::size_t>(b)];
+    const int lastRight = last.x + last.advance * u;
+    if (first.y == last.y) {
+        surface.InvertRect(first.x, first.y - sd, lastRight, last.y);
+        return;
+    }
+    surface.InvertRect(first.x, first.y - sd, m.lineEnd + u, first.y);
+    surface.InvertRect(m.lineStart, last.y - sd, lastRight, last.y);
+    if (first.y < last.y - sd) surface.InvertRect(m.lineStart, first.y, m.lineEnd + u, last.y - sd);
+}
