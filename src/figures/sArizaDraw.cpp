@@ -12,7 +12,9 @@
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(v); }
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
 
 void DrawKomaNumber(int x, int y, int komaTenths, bool small, Color color, Surface& surface) {
     char text[16];
@@ -53,7 +55,8 @@ void sAriza::DrawSign(int ya, bool barok, bool small, Surface& surface) const {
     if (shape >= 0) {
         const SignPicture& pic = SignPictureFor(shape, barok, small);
         int shiftedX = g_published.showKomaValue ? x - su : x;
-        int signX = barok ? (small ? shiftedX + 3 * su : x + 2 * bu) : (small ? x + 2 * su : x + 3 * bu);
+        int signX =
+            barok ? (small ? shiftedX + 3 * su : x + 2 * bu) : (small ? x + 2 * su : x + 3 * bu);
         DrawBitmap(pic.glyph, signX, Trunc(ya + pic.factor * su), surface);
     }
     if (g_published.showKomaValue && !surface.IsPrinting()) {
@@ -65,8 +68,25 @@ void sAriza::DrawSign(int ya, bool barok, bool small, Surface& surface) const {
     }
 }
 
+void sAriza::Draw(FigureSpan figures, int index, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int bu = g_metrics.baseUnit;
+    const std::size_t nextIndex = static_cast<std::size_t>(index) + 1;
+    FollowNext(nextIndex < figures.size() ? figures[nextIndex].get() : nullptr);
+
+    int ya = y - staffPos * su - 11 * bu;
+    if (staffPos == -1) {
+        // No note follows: a red box marks the accidental, whose sign then
+        // stands on the middle line.
+        ScopedPen pen(surface, {2, COLOR_RED});
+        surface.Rectangle(x + Trunc(bu / 3.0), y - 6 * su, x + 9 * bu, y - 18 * su);
+        ya = y - 10 * su - 11 * bu;
+    }
+    DrawSign(ya, g_published.drawingStyle == 0, forGrace != 0, surface);
+}
+
 // Style 0 uses the Barok pictures; every other style the calligraphic ones,
-// as the accidentals in the score do.
+// as the accidentals in the score do. Grace sizes are never used here.
 void sAriza::DrawInKeySignature(int style, Surface& surface) const {
     int ya = y - staffPos * g_metrics.stepUnit;
     DrawSign(ya, style == 0, false, surface);

@@ -16,6 +16,10 @@ public:
     sAriza(int code, int staffPos);
     sAriza(const sAriza& other);
 
+    // Follows the next figure, then draws the sign before its note, or a red
+    // box with the sign on the middle line when no note follows.
+    void Draw(FigureSpan figures, int index, Surface& surface) override;
+
     // The koma value that decides the sign under `system`: one koma higher on
     // positions 2, 10 and 18 in the Onyedili, Rauf Yekta and Töre-Karadeniz systems.
     int EffectiveKoma(int system) const;

@@ -9,4 +9,8 @@ public:
 
     explicit sBag(int subtype);
     sBag(const sBag& other);
+
+    // An end mark draws the arc over the notes since its start mark; both
+    // marks show a hook on screen that tells whether they pair.
+    void Draw(FigureSpan figures, int index, Surface& surface) override;
 };

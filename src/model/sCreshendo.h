@@ -9,4 +9,8 @@ public:
 
     explicit sCreshendo(int subtype);
     sCreshendo(const sCreshendo& other);
+
+    // An end mark draws the wedge from its start mark on the same staff; on
+    // screen every mark outside a drawn wedge shows a sign of its role.
+    void Draw(FigureSpan figures, int index, Surface& surface) override;
 };

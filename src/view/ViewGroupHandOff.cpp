@@ -46,7 +46,11 @@ int CRuvenkView::EndsGroupAfter(int index, int rangeEnd) const {
 void CRuvenkView::FinishGroup(int index, int groupFirstX, Surface& surface) {
     auto& figures = doc_.figures;
     int start = index;
-    while (start > 0 && figures[static_cast<std::size_t>(start)]->x > groupFirstX) --start;
+    // Figures of a later staff (marks before a note that started it) belong
+    // to the run too.
+    while (start > 0 && (figures[static_cast<std::size_t>(start)]->x > groupFirstX ||
+                         figures[static_cast<std::size_t>(start)]->y > group_.groupY))
+        --start;
     int dir = group_.stemsUp ? 2 : -2;
     FigureSpan whole(figures.data(), figures.size());
     for (int k = start; k <= index; ++k) {
@@ -69,4 +73,16 @@ void CRuvenkView::MarkBrokenGroup(int staffY, Surface& surface) {
     surface.TextOut(m.lineEnd - 3 * m.stepUnit, staffY - 25 * m.stepUnit, "?");
     surface.TextOut(firstX, staffY + 5 * m.stepUnit, "?");
     surface.SetTextColor(old);
+}
+
+// The end-of-group test looks a fixed four steps ahead, but a note above or
+// below the staff takes five, and the staff being edited is not justified: a
+// run can go on although its next note starts the next staff. Before that note
+// joins, the run is closed as one cut by the staff break, so that its ties are
+// drawn and its stems are final.
+void CRuvenkView::CloseSpilledGroup(int index, Surface& surface) {
+    const int staffY = group_.groupY;
+    group_.Flush(surface);
+    FinishGroup(index - 1, group_.FirstX(), surface);
+    if (!surface.IsPrinting()) MarkBrokenGroup(staffY, surface);
 }

@@ -186,12 +186,11 @@ TEST_F(NoteDraw, ShortNotesGoToTheBeamGroupAndKeepTheirSyllables) {
     g_activeGroup = &group;
     EXPECT_EQ(Draw(0), syllable);
     ASSERT_EQ(group.Count(), 1);
-    const sGrup::Member& m = group.Members()[0];
-    EXPECT_EQ(m.x, 100);
-    EXPECT_EQ(m.y, 300);
-    EXPECT_EQ(m.staffPos, 12);
-    EXPECT_EQ(m.value, 4);
-    EXPECT_EQ(m.articulation, 2);
+    EXPECT_EQ(group.xs[1], 100);
+    EXPECT_EQ(group.groupY, 300);
+    EXPECT_EQ(group.heights[1], 12 * 6);
+    EXPECT_EQ(group.lastValue, 4);
+    EXPECT_EQ(group.articulations[1], 2);
 }
 
 class DotDraw : public DrawTest {};

@@ -1,0 +1,212 @@
+// Drawing of ties, slurs and triplets: the end mark fits a chord through the
+// heads since its start mark, lifts it clear of them on the side away from
+// the stems and draws a crescent of three circular arcs; both marks show a
+// coloured hook on screen.
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "figures/FigureDrawing.h"
+#include "figures/sBagArc.h"
+#include "figures/sGrup.h"
+#include "model/ProcessState.h"
+#include "model/sBag.h"
+#include "model/sNota.h"
+
+namespace {
+
+constexpr double PI = 3.14159;
+
+const sFigur* At(FigureSpan figures, int i) {
+    return figures[static_cast<std::size_t>(i)].get();
+}
+
+// Index of the nearest tie mark before (step −1) or after (step +1) index,
+// or −1.
+int NearestMark(FigureSpan figures, int index, int step) {
+    const int n = static_cast<int>(figures.size());
+    for (int k = index + step; k >= 0 && k < n; k += step)
+        if (At(figures, k)->kind == KIND_BAG) return k;
+    return -1;
+}
+
+void DrawHook(int x, int y, int dx, Color color, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    ScopedPen pen(surface, {1, color});
+    Polyline(surface, {{x, y - 20 * su}, {x, y - 21 * su}, {x + dx, y - 22 * su}});
+}
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+Box BoxOf(const TieCircle& c, double dx = 0, double dy = 0) {
+    return {Trunc(c.cx + dx - c.r), Trunc(c.cy + dy - c.r), Trunc(c.cx + dx + c.r),
+            Trunc(c.cy + dy + c.r)};
+}
+
+void DrawArc(const Box& b, double x1, double y1, double x2, double y2, Surface& surface) {
+    surface.Arc(b.left, b.top, b.right, b.bottom, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+
+}  // namespace
+
+std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool triplet) {
+    const int su = g_metrics.stepUnit;
+    const int bu = g_metrics.baseUnit;
+    const sFigur& s = *At(figures, start);
+    TieArc arc;
+    arc.shift = g_metrics.lineEnd - g_firstX - su;
+
+    // Each note between the marks gives a point; a note of the next staff
+    // counts as if that staff continued the start mark's to the right.
+    double sx = 0, sy = 0, sxy = 0, sxx = 0;
+    int n = 0, stems = 0;
+    double firstX = 0, lastX = 0;
+    struct Head {
+        double x, y;
+    };
+    std::vector<Head> heads;
+    for (int k = start + 1; k < end; ++k) {
+        const auto* note = As<sNota>(At(figures, k));
+        if (note == nullptr) continue;
+        const bool onStartStaff = note->y == s.y;
+        const double x = onStartStaff ? note->x : note->x + arc.shift;
+        const double y = s.y - note->staffPos * su;
+        if (n == 0) arc.firstOnStartStaff = onStartStaff;
+        arc.lastOnStartStaff = onStartStaff;
+        if (n == 0) firstX = x;
+        lastX = x;
+        ++n;
+        stems += note->stemDir;
+        sx += x;
+        sy += y;
+        sxy += x * y;
+        sxx += x * x;
+        heads.push_back({x, y});
+    }
+    // No note between the marks: nothing to span.
+    if (n == 0) return std::nullopt;
+
+    const double denominator = n * sxx - sx * sx;
+    // One note (or notes sharing one x) has no defined slope: a level chord.
+    double m = denominator != 0 ? (n * sxy - sx * sy) / denominator : 0.0;
+    m = std::fmax(-0.7, std::fmin(0.7, m));
+    double b = (sy - m * sx) / n;
+
+    arc.above = stems < 0;
+    if (arc.above) {
+        double r = 0;
+        for (const Head& h : heads) r = std::fmin(r, h.y - (m * h.x + b));
+        b += r - (2 * m + (triplet ? 5 : 3)) * su;
+    } else {
+        double r = 0;
+        for (const Head& h : heads) r = std::fmax(r, h.y - (m * h.x + b));
+        b += r + ((triplet ? 3 : 1) - 2 * m) * su;
+    }
+    arc.m = m;
+    arc.b = b;
+
+    const bool barok = g_published.drawingStyle == 0;
+    const int e = arc.above ? (barok ? 8 : 7) : (barok ? 7 : 6);
+    arc.x0 = firstX + 2 * su;
+    arc.x1 = lastX + (e - 3) * bu;
+    arc.yL = m * arc.x0 + b;
+    arc.yR = m * arc.x1 + b;
+    arc.midX = (arc.x0 + arc.x1) / 2;
+    arc.midY = (arc.yL + arc.yR) / 2;
+
+    // Ends that meet (a single short note) give no arc and no angles.
+    const double span = (arc.x1 - arc.x0) / su;
+    if (span == 0) return std::nullopt;
+    double alpha = span >= 24 ? 45 : 117 - 3 * span;
+    double beta = alpha + 1 + 30 / span;
+    if (!arc.above) {
+        alpha = -alpha;
+        beta = -beta;
+    }
+    const double h = std::hypot(arc.midX - arc.x0, arc.midY - arc.yL);
+    const double norm = std::sqrt(1 + m * m);
+    auto circle = [&](double degrees) {
+        const double d = h / std::tan(degrees * PI / 180 / 2);
+        return TieCircle{arc.midX - m * d / norm, arc.midY + d / norm, std::sqrt(h * h + d * d)};
+    };
+    const TieCircle c1 = circle(alpha), c2 = circle(beta);
+    arc.circles = {c1, c2, {(c1.cx + c2.cx) / 2, (c1.cy + c2.cy) / 2, (c1.r + c2.r) / 2}};
+    return arc;
+}
+
+void DrawTieArc(const TieArc& arc, Surface& surface) {
+    const Metrics& mt = g_metrics;
+    if (arc.lastOnStartStaff) {
+        for (const TieCircle& c : arc.circles) {
+            if (arc.above)
+                DrawArc(BoxOf(c), arc.x1, arc.yR, arc.x0, arc.yL, surface);
+            else
+                DrawArc(BoxOf(c), arc.x0, arc.yL, arc.x1, arc.yR, surface);
+        }
+        return;
+    }
+    // Across the staff break: the piece on the start staff runs to the line
+    // end, the piece on the next staff starts at its first x, its circles
+    // moved back by the shift and down by one staff distance.
+    const double p = arc.shift;
+    const double q = static_cast<double>(g_published.staffDistance) * mt.stepUnit;
+    const double restart = g_firstX + mt.stepUnit;
+    if (arc.firstOnStartStaff) {
+        for (const TieCircle& c : arc.circles) {
+            if (arc.above)
+                DrawArc(BoxOf(c), mt.lineEnd, arc.midY, arc.x0, arc.yL, surface);
+            else
+                DrawArc(BoxOf(c), arc.x0, arc.yL, mt.lineEnd, arc.midY, surface);
+        }
+    }
+    for (const TieCircle& c : arc.circles) {
+        const Box moved = BoxOf(c, -p, q);
+        if (arc.above)
+            DrawArc(moved, arc.x1 - p, arc.yR + q, restart, arc.midY + q, surface);
+        else
+            DrawArc(moved, restart, arc.midY + q, arc.x1 - p, arc.yR + q, surface);
+    }
+}
+
+void sBag::Draw(FigureSpan figures, int index, Surface& surface) {
+    // Inside an open beam group the stems are not final yet; the drawing pass
+    // draws the marks again once the group is finished.
+    if (g_activeGroup != nullptr && !g_activeGroup->IsEmpty()) return;
+    const int su = g_metrics.stepUnit;
+    const int bu = g_metrics.baseUnit;
+    const int before = NearestMark(figures, index, -1);
+    const bool printing = surface.IsPrinting();
+
+    if (subtype == BAG_START) {
+        if (printing) return;
+        const int after = NearestMark(figures, index, +1);
+        const bool clash = (before >= 0 && At(figures, before)->subtype == BAG_START) ||
+                           (after >= 0 && At(figures, after)->subtype == BAG_START);
+        DrawHook(x, y, bu, clash ? COLOR_RED : COLOR_BLUE, surface);
+        return;
+    }
+
+    const bool triplet = subtype == BAG_TRIPLET_END;
+    bool matches = false;
+    if (before >= 0 && At(figures, before)->subtype == BAG_START) {
+        const sFigur& s = *At(figures, before);
+        matches = triplet ? y == s.y : y - s.y <= g_published.staffDistance * su;
+    }
+    if (matches) {
+        if (auto arc = FitTieArc(figures, before, index, triplet)) {
+            {
+                ScopedPen pen(surface, {su / 6, COLOR_BLACK});
+                DrawTieArc(*arc, surface);
+            }
+            if (triplet) {
+                ScopedFont font(surface, {"", 7 * bu, 700, false});
+                const int top =
+                    arc->above ? Trunc(arc->midY - 0.8 * su) : Trunc(arc->midY - 5 * bu);
+                surface.TextOut(Trunc(arc->midX) - bu, top, "3");
+            }
+        }
+    }
+    if (!printing) DrawHook(x, y, -bu, matches ? COLOR_BLUE : COLOR_RED, surface);
+}

@@ -1,0 +1,290 @@
+// Drawing a beamed run: heads, stems and ledger lines by style, the marks of
+// each note, then the beams and stubs segment by segment.
+#include <algorithm>
+
+#include "figures/FigureDrawing.h"
+#include "figures/GlyphTable.h"
+#include "figures/sGrup.h"
+#include "figures/sGrupDrawing.h"
+#include "model/ProcessState.h"
+
+namespace {
+
+constexpr std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+bool OutsideStaff(int p) {
+    return p < 5 || p > 15;
+}
+
+}  // namespace
+
+void DrawOutsideStaffHead(int x, int staffY, int p, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int bu = g_metrics.baseUnit;
+    const int a = Trunc(4.5 * bu);
+    const int y0 = staffY;
+    switch (p) {
+        case 0:
+        case 2:
+        case 4:
+            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, surface);
+            break;
+        case 1:
+        case 3:
+            DrawBitmap(160, x, y0 - p * su - 10 * bu, surface);
+            break;
+        case 16:
+        case 18:
+        case 20:
+        case 22:
+            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, surface);
+            DrawBitmap(149, x, y0 - 16 * su, surface);
+            break;
+        case 17:
+        case 19:
+        case 21:
+            DrawBitmap(156, x, y0 - p * su - a, surface);
+            break;
+        default:
+            break;
+    }
+    ScopedBrush brush(surface, {COLOR_BLACK});
+    if (p == 19 || p == 21) DrawBitmap(162, x, y0 - 35 * bu, surface);
+    // Strokes above come first; a low note has none, so its stem piece may
+    // precede all of its strokes.
+    if (p < 5) DrawBitmap(149, x, y0 - 17 * bu, surface);
+    DrawCalligraphicLedgers(x, 2 * su, y0, p, p + 1, surface);
+}
+
+void DrawShortNoteArticulation(int code, double xa, double ya, int staffY, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int bu = g_metrics.baseUnit;
+    ya = std::min(ya, staffY - 17.2 * su);
+    if (code == 2 || code == 6) {
+        ScopedBrush brush(surface, {COLOR_BLACK});
+        surface.Ellipse(Trunc(xa), Trunc(ya), Trunc(xa + 0.75 * su), Trunc(ya + 0.75 * su));
+    }
+    if (code > 3) {
+        ScopedPen pen(surface, {su / 3, COLOR_BLACK});
+        const int x = Trunc(xa), y = Trunc(ya);
+        Polyline(surface, {{x - bu, y - 3 * bu}, {x + 3 * bu, y - 2 * bu}, {x - bu, y - bu}});
+    }
+}
+
+namespace {
+
+// A stem as a filled quadrilateral: P0 and P1 at the head's end (y `from`),
+// P2 and P3 at the beam, each at the beam line's height plus e.
+void DrawStem(const sGrup& g, int x0, int x1, int x2, int x3, int from, double e,
+              Surface& surface) {
+    const Point corners[] = {{x0, from},
+                             {x1, from},
+                             {x2, g.groupY - Trunc(g.BeamHeight(x2) + e)},
+                             {x3, g.groupY - Trunc(g.BeamHeight(x3) + e)}};
+    surface.Polygon(corners);
+}
+
+void DrawBarokNote(const sGrup& g, int i, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int x = g.xs[At(i)], h = g.heights[At(i)], p = h / su;
+    const int y0 = g.groupY;
+    DrawBitmap(168, x + su, y0 - h - 2 * su, surface);
+    const int from = y0 - h - su;
+    if (g.stemsUp) {
+        const int outer = x + Trunc(3.4 * su), inner = outer - Trunc(0.2 * su);
+        DrawStem(g, outer, inner, inner, outer, from, su, surface);
+    } else {
+        const int outer = x + Trunc(1.1 * su), inner = outer + Trunc(0.2 * su);
+        DrawStem(g, outer, inner, inner, outer, from, 0, surface);
+    }
+    if (!OutsideStaff(p)) return;
+    ScopedPen pen(surface, {surface.IsPrinting() ? su / 3 : 3, COLOR_BLACK});
+    for (int s = 17; s <= p + 1; s += 2) {
+        const int left = Trunc(x + 0.45 * su);
+        surface.MoveTo(left, y0 - s * su);
+        surface.LineTo(left + Trunc(3.5 * su), y0 - s * su);
+    }
+    for (int s = 5; s > p; s -= 2) {
+        const int left = x + su / 3;
+        surface.MoveTo(left, y0 - s * su);
+        surface.LineTo(left + Trunc(3.5 * su), y0 - s * su);
+    }
+}
+
+// Stem ends of the Hattat styles: from the head (or from inside the staff)
+// to short of the main beam.
+double HattatHeadOffset(bool up) {
+    return up ? 0.0 : 1.5 * g_metrics.stepUnit;
+}
+double HattatBeamOffset(bool up) {
+    return up ? -g_metrics.stepUnit : 1.3 * g_metrics.stepUnit;
+}
+
+// A Hattat note above or below the staff: the outside-staff head, and a stem
+// that starts inside the staff.
+void DrawOutsideBeamedNote(const sGrup& g, int i, int x, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int p = g.heights[At(i)] / su;
+    const bool up = g.stemsUp != 0;
+    DrawOutsideStaffHead(Trunc(x + 0.7 * su), g.groupY, p, surface);
+    const int start = (p >= STAFF_T ? g.groupY - 11 * su : g.groupY - 4 * su) - Trunc(4.5 * su);
+    const int p0 = x + 2 * su;
+    DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.13 * su), p0,
+             Trunc(start + HattatHeadOffset(up)), HattatBeamOffset(up), surface);
+}
+
+void DrawHattat1Note(const sGrup& g, int i, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int x = g.xs[At(i)], h = g.heights[At(i)], p = h / su;
+    if (OutsideStaff(p)) {
+        DrawOutsideBeamedNote(g, i, x, surface);
+        return;
+    }
+    const bool up = g.stemsUp != 0;
+    const int d = Trunc(g.groupY - h - (up ? 2.6 : 1.5) * su);
+    DrawBitmap(up ? 171 : 173, Trunc(x + 0.2 * su), d, surface);
+    const int from = Trunc(d + HattatHeadOffset(up));
+    if (up) {
+        const int p0 = x + 2 * su;
+        DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.1 * su), p0, from, HattatBeamOffset(up),
+                 surface);
+    } else {
+        const int p0 = Trunc(x + 1.7 * su);
+        const int p1 = Trunc(p0 + 0.18 * su);
+        DrawStem(g, p0, p1, p1, Trunc(p0 + 0.1 * su), from, HattatBeamOffset(up), surface);
+    }
+}
+
+void DrawHattat2Note(const sGrup& g, int i, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int x = g.xs[At(i)], h = g.heights[At(i)], p = h / su;
+    if (OutsideStaff(p)) {
+        DrawOutsideBeamedNote(g, i, Trunc(x - 0.6 * su), surface);
+        return;
+    }
+    const bool up = g.stemsUp != 0;
+    const int d = Trunc(g.groupY - h - (up ? 1.9 : 1.7) * su);
+    DrawBitmap(p % 2 != 0 ? 164 : 165, x, d, surface);
+    const int from = Trunc(d + HattatHeadOffset(up));
+    if (up) {
+        const int p0 = Trunc(x + 1.4 * su);
+        DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.1 * su), p0, from, HattatBeamOffset(up),
+                 surface);
+    } else {
+        const int p0 = Trunc(x + 0.9 * su);
+        const int p1 = Trunc(p0 + 0.18 * su);
+        DrawStem(g, p0, p1, p1, Trunc(p0 + 0.1 * su), from, HattatBeamOffset(up), surface);
+    }
+}
+
+// Staccato and accent above the beam with stems up, above the head with
+// stems down.
+void DrawBeamedArticulation(const sGrup& g, int i, int style, Surface& surface) {
+    const int code = g.articulations[At(i)];
+    if (code <= 1) return;
+    const int su = g_metrics.stepUnit;
+    double xa, ya;
+    if (g.stemsUp) {
+        xa = g.xs[At(i)] + (style == 0 ? 3 : 2) * su;
+        ya = g.groupY - g.BeamHeight(xa) - 3 * su;
+    } else {
+        xa = g.xs[At(i)] + 2 * su;
+        ya = g.groupY - g.heights[At(i)] - 4 * su;
+    }
+    DrawShortNoteArticulation(code, xa, ya, g.groupY, surface);
+}
+
+// One quadrilateral of a beam or stub.
+struct Quad {
+    Point p[4];
+    void Shift(int dy) {
+        for (Point& c : p) c.y += dy;
+    }
+    void Draw(Surface& surface) const { surface.Polygon(p); }
+};
+
+Point Middle(Point a, Point b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+}  // namespace
+
+void sGrup::DrawBeamedRun(Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int style = GroupStyle();
+    const bool up = stemsUp != 0;
+    ScopedBrush brush(surface, {COLOR_BLACK});
+
+    for (int i = 1; i <= count; ++i) {
+        switch (style) {
+            case 1:
+                DrawHattat1Note(*this, i, surface);
+                break;
+            case 2:
+                DrawHattat2Note(*this, i, surface);
+                break;
+            default:
+                DrawBarokNote(*this, i, surface);
+                break;
+        }
+        DrawBeamedArticulation(*this, i, style, surface);
+    }
+
+    // The second edge of the beams: one step unit above the line in Barok;
+    // in the other styles 0.65 of a step, and in short runs 0.75 at the last
+    // note, thinning toward the left.
+    double m2 = slope, b2 = intercept + su;
+    if (style != 0) {
+        if (count < 5) {
+            m2 = slope + 0.04;
+            b2 = intercept + 0.75 * su - 0.04 * xs[At(count)];
+        } else {
+            b2 = intercept + 0.65 * su;
+        }
+    }
+    auto edge = [&](int x) { return groupY - Trunc(m2 * x + b2); };
+    auto line = [&](int x) { return groupY - Trunc(BeamHeight(x)); };
+    const int overhang = style != 0 ? Trunc(su / 3.0) : 0;
+    int dl, dr;
+    if (style == 1) {
+        dl = Trunc(1.9 * su);
+        dr = Trunc(2.0 * su);
+    } else if (style == 2) {
+        dl = up ? Trunc(1.3 * su) : Trunc(0.8 * su);
+        dr = up ? Trunc(1.5 * su) : Trunc(1.2 * su);
+    } else {
+        dl = up ? Trunc(3.1 * su) : Trunc(1.2 * su);
+        dr = up ? Trunc(3.2 * su) : Trunc(1.2 * su);
+    }
+    // Further beams lie nearer the heads.
+    const int step = Trunc((up ? su : -su) * StackFactor(style));
+
+    for (int i = 2; i <= count; ++i) {
+        const int left = xs[At(i - 1)] + dl;
+        const int right = xs[At(i)] + dr;
+        Quad q{{{left, line(left)},
+                {left, edge(left)},
+                {right + overhang, edge(right + overhang)},
+                {right, line(right)}}};
+        for (int k = 0; k < sharedBeams[At(i)]; ++k) {
+            q.Draw(surface);
+            q.Shift(step);
+        }
+        int stubs = 0;
+        if (rightStubs[At(i)] > 0) {
+            q.p[2] = Middle(q.p[1], q.p[2]);
+            q.p[3] = Middle(q.p[0], q.p[3]);
+            stubs = rightStubs[At(i)];
+        } else if (leftStubs[At(i)] > 0) {
+            q.p[1] = Middle(q.p[1], q.p[2]);
+            q.p[0] = Middle(q.p[0], q.p[3]);
+            stubs = leftStubs[At(i)];
+        }
+        for (int k = 0; k < stubs; ++k) {
+            q.Draw(surface);
+            q.Shift(step);
+        }
+    }
+}

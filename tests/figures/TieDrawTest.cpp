@@ -1,0 +1,337 @@
+// Ties, slurs and triplets: pairing and hooks, the chord fit, the side of the
+// arc, its angles and circles, the two-piece arc across a staff break, the
+// triplet number, and the marks inside an open beam group.
+#include <cmath>
+
+#include "figures/DrawTestSupport.h"
+#include "figures/sBagArc.h"
+#include "figures/sGrup.h"
+#include "model/sBag.h"
+#include "model/sNota.h"
+
+namespace {
+
+const std::string kPenRestored = "pen 1 000000";
+
+std::string Hook(int x, int y, int dx, const std::string& color) {
+    return Lines({"pen 1 " + color,
+                  "line " + std::to_string(x) + " " + std::to_string(y - 120) + " " +
+                      std::to_string(x) + " " + std::to_string(y - 126),
+                  "line " + std::to_string(x) + " " + std::to_string(y - 126) + " " +
+                      std::to_string(x + dx) + " " + std::to_string(y - 132),
+                  kPenRestored});
+}
+std::string StartHook(int x, int y, const std::string& color) {
+    return Hook(x, y, 3, color);
+}
+std::string EndHook(int x, int y, const std::string& color) {
+    return Hook(x, y, -3, color);
+}
+const std::string kBlue = "ff0000";
+const std::string kRed = "0000ff";
+
+class TieDraw : public DrawTest {
+protected:
+    sBag& Mark(int subtype, int x, int y = 500) {
+        return Add(std::make_unique<sBag>(subtype), x, y);
+    }
+    sNota& Note(int pos, int x, int stemDir, int y = 500) {
+        sNota& n = Add(std::make_unique<sNota>(pos, 2), x, y);
+        n.stemDir = stemDir;
+        return n;
+    }
+    // The arc of the end mark at `end` whose start mark is at `start`.
+    TieArc Fit(int start, int end, bool triplet = false) {
+        auto arc = FitTieArc(FigureSpan(figures), start, end, triplet);
+        EXPECT_TRUE(arc.has_value());
+        return arc.value_or(TieArc{});
+    }
+};
+
+TEST_F(TieDraw, TieOverTwoNotesToThePixel) {
+    Mark(BAG_START, 90);
+    Note(7, 100, 1);
+    Note(7, 148, 1);
+    Mark(BAG_END, 170);
+
+    const TieArc arc = Fit(0, 3);
+    EXPECT_FALSE(arc.above);
+    EXPECT_DOUBLE_EQ(arc.m, 0.0);
+    EXPECT_DOUBLE_EQ(arc.b, 464.0);
+    EXPECT_DOUBLE_EQ(arc.x0, 112.0);
+    EXPECT_DOUBLE_EQ(arc.x1, 160.0);
+    const double centres[3][3] = {{136, 441.2, 33.1}, {136, 443.0, 31.9}, {136, 442.1, 32.5}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(arc.circles[i].cx, centres[i][0], 0.05) << i;
+        EXPECT_NEAR(arc.circles[i].cy, centres[i][1], 0.05) << i;
+        EXPECT_NEAR(arc.circles[i].r, centres[i][2], 0.05) << i;
+    }
+
+    EXPECT_EQ(Draw(3), Lines({"pen 1 000000", "arc 102 408 169 474 112 464 160 464",
+                              "arc 104 411 167 474 112 464 160 464",
+                              "arc 103 409 168 474 112 464 160 464", kPenRestored}) +
+                           EndHook(170, 500, kBlue));
+    EXPECT_EQ(Draw(0), StartHook(90, 500, kBlue));
+    // On paper: the arc alone, no hooks.
+    EXPECT_EQ(Draw(3, true), Lines({"pen 1 000000", "arc 102 408 169 474 112 464 160 464",
+                                    "arc 104 411 167 474 112 464 160 464",
+                                    "arc 103 409 168 474 112 464 160 464", kPenRestored}));
+    EXPECT_EQ(Draw(0, true), "");
+}
+
+TEST_F(TieDraw, PairingAndHooks) {
+    struct Case {
+        const char* name;
+        std::vector<int> marks;  // subtypes in order, two notes between each two
+        int drawn;               // index of the mark drawn
+        std::string color;
+        bool arc;
+    } cases[] = {
+        {"an end with no start", {BAG_END}, 0, kRed, false},
+        {"an end after another end", {BAG_START, BAG_END, BAG_END}, 2, kRed, false},
+        {"an end after its start", {BAG_START, BAG_END}, 1, kBlue, true},
+        {"the first of two starts", {BAG_START, BAG_START, BAG_END}, 0, kRed, false},
+        {"the second of two starts", {BAG_START, BAG_START, BAG_END}, 1, kRed, false},
+        {"a start with no mark after it", {BAG_END, BAG_START}, 1, kBlue, false},
+        {"a triplet end after its start", {BAG_START, BAG_TRIPLET_END}, 1, kBlue, true},
+    };
+    for (const auto& c : cases) {
+        figures.clear();
+        int x = 100;
+        for (std::size_t i = 0; i < c.marks.size(); ++i) {
+            if (i > 0) {
+                Note(9, (x += 10), 1);
+                Note(9, (x += 30), 1);
+            }
+            Mark(c.marks[i], (x += 30));
+        }
+        const int index = 3 * c.drawn;
+        const std::string log = Draw(index);
+        const bool start = c.marks[static_cast<std::size_t>(c.drawn)] == BAG_START;
+        const int mx = figures[index]->x;
+        EXPECT_NE(log.find(start ? StartHook(mx, 500, c.color) : EndHook(mx, 500, c.color)),
+                  std::string::npos)
+            << c.name << "\n"
+            << log;
+        EXPECT_EQ(log.find("arc ") != std::string::npos, c.arc) << c.name;
+    }
+}
+
+TEST_F(TieDraw, EndsOnLaterStaves) {
+    // A tie or slur reaches at most one staff distance down (24 steps here);
+    // a triplet stays on its staff.
+    struct Case {
+        int subtype, endY;
+        bool pairs;
+    } cases[] = {{BAG_END, 500, true},
+                 {BAG_END, 644, true},
+                 {BAG_END, 645, false},
+                 {BAG_TRIPLET_END, 500, true},
+                 {BAG_TRIPLET_END, 644, false}};
+    for (auto c : cases) {
+        figures.clear();
+        Mark(BAG_START, 800);
+        Note(9, 850, 1);
+        Note(9, 70, 1, c.endY);
+        Mark(c.subtype, 100, c.endY);
+        const std::string log = Draw(3);
+        EXPECT_EQ(log.find(EndHook(100, c.endY, c.pairs ? kBlue : kRed)) != std::string::npos, true)
+            << c.subtype << " at " << c.endY << "\n"
+            << log;
+        EXPECT_EQ(log.find("arc ") != std::string::npos, c.pairs) << c.subtype << " " << c.endY;
+    }
+}
+
+TEST_F(TieDraw, SideOfTheArcFollowsTheStems) {
+    struct Case {
+        const char* name;
+        std::vector<int> stems;
+        bool above;
+    } cases[] = {
+        {"stems up: below", {1, 1}, false},
+        {"stems mostly down: above", {-1, -1, 1}, true},
+        {"whole notes only (sum 0): below", {0, 0}, false},
+        {"a beamed group's final stems", {-2, 1}, true},
+    };
+    for (const auto& c : cases) {
+        figures.clear();
+        Mark(BAG_START, 90);
+        int x = 100;
+        for (int s : c.stems) Note(10, (x += 30), s);
+        Mark(BAG_END, x + 20);
+        EXPECT_EQ(Fit(0, static_cast<int>(figures.size()) - 1).above, c.above) << c.name;
+    }
+}
+
+TEST_F(TieDraw, ChordLiftAndEnds) {
+    // Above (stems down), Barok: the chord clears the highest head by 3 steps
+    // (5 for a triplet); its ends are 2 steps right of the first note and
+    // 5 base units right of the last.
+    Mark(BAG_START, 90);
+    Note(12, 100, -1);
+    Note(14, 130, -1);
+    Note(12, 160, -1);
+    Mark(BAG_END, 180);
+    TieArc arc = Fit(0, 4);
+    EXPECT_TRUE(arc.above);
+    EXPECT_DOUBLE_EQ(arc.m, 0.0);
+    EXPECT_DOUBLE_EQ(arc.b, 500 - 14 * 6 - 3 * 6);
+    EXPECT_DOUBLE_EQ(arc.x0, 112);
+    EXPECT_DOUBLE_EQ(arc.x1, 175);
+    arc = Fit(0, 4, true);
+    EXPECT_DOUBLE_EQ(arc.b, 500 - 14 * 6 - 5 * 6);
+
+    // Other styles end one base unit earlier; below, a triplet drops 3 steps.
+    g_published.drawingStyle = 2;
+    EXPECT_DOUBLE_EQ(Fit(0, 4).x1, 172);
+    for (int i = 1; i <= 3; ++i) static_cast<sNota&>(*figures[i]).stemDir = 1;
+    arc = Fit(0, 4, true);
+    EXPECT_FALSE(arc.above);
+    EXPECT_DOUBLE_EQ(arc.b, 500 - 12 * 6 + 3 * 6);
+    EXPECT_DOUBLE_EQ(arc.x1, 169);
+}
+
+TEST_F(TieDraw, SlopeIsLimited) {
+    Mark(BAG_START, 90);
+    Note(0, 100, 1);
+    Note(22, 124, -1);
+    Mark(BAG_END, 150);
+    EXPECT_DOUBLE_EQ(Fit(0, 3).m, -0.7);  // rising to the right on the screen
+    static_cast<sNota&>(*figures[1]).staffPos = 22;
+    static_cast<sNota&>(*figures[2]).staffPos = 0;
+    EXPECT_DOUBLE_EQ(Fit(0, 3).m, 0.7);
+}
+
+TEST_F(TieDraw, AnglesOfTheCircles) {
+    // Span X = (x1 − x0)/su; α = 45° from 24 steps on, else 117 − 3X; β = α + 1 + 30/X.
+    struct Case {
+        int lastX;
+        double alpha, beta;
+    } cases[] = {
+        {100 + 60, 87, 91},  // X = 10
+        {100 + 144, 45, 47.25},
+        {100 + 300, 45, 45 + 1 + 0.6},
+    };
+    for (auto c : cases) {
+        figures.clear();
+        Mark(BAG_START, 90);
+        Note(7, 100, 1);
+        Note(7, c.lastX, 1);
+        Mark(BAG_END, c.lastX + 20);
+        const TieArc arc = Fit(0, 3);
+        const double h = (arc.x1 - arc.x0) / 2;
+        const double angles[2] = {-c.alpha, -c.beta};  // below: negative
+        for (int i = 0; i < 2; ++i) {
+            const double d = h / std::tan(angles[i] * 3.14159 / 360);
+            EXPECT_NEAR(arc.circles[i].cy, arc.midY + d, 1e-9) << c.lastX << " " << i;
+            EXPECT_NEAR(arc.circles[i].r, std::hypot(h, d), 1e-9) << c.lastX << " " << i;
+        }
+    }
+}
+
+TEST_F(TieDraw, NothingToSpan) {
+    // No note between the marks, or a single note whose ends meet: no arc and
+    // no division by zero, but the pair still matches.
+    Mark(BAG_START, 90);
+    Mark(BAG_END, 100);
+    EXPECT_FALSE(FitTieArc(FigureSpan(figures), 0, 1, false).has_value());
+    EXPECT_EQ(Draw(1), EndHook(100, 500, kBlue));
+    EXPECT_EQ(Draw(1, true), "");
+
+    figures.clear();
+    Mark(BAG_START, 90);
+    Note(9, 100, 1);  // below in Barok: both ends at x + 2 steps
+    Mark(BAG_END, 130);
+    EXPECT_FALSE(FitTieArc(FigureSpan(figures), 0, 2, false).has_value());
+    EXPECT_EQ(Draw(2), EndHook(130, 500, kBlue));
+
+    // A single note above the line still has two distinct ends: a small arc.
+    static_cast<sNota&>(*figures[1]).stemDir = -1;
+    const TieArc arc = Fit(0, 2);
+    EXPECT_DOUBLE_EQ(arc.m, 0.0);
+    EXPECT_TRUE(std::isfinite(arc.circles[2].r));
+}
+
+TEST_F(TieDraw, TripletNumber) {
+    Mark(BAG_START, 90);
+    Note(7, 100, 1);
+    Note(7, 124, 1);
+    Note(7, 148, 1);
+    Mark(BAG_TRIPLET_END, 170);
+    // Below: chord at 500 − 42 + 3·6 = 476, mid x (112 + 160)/2 = 136.
+    const std::string log = Draw(4);
+    EXPECT_NE(log.find("font \"\" 21 700 0\ntext 133 461 \"3\"\nfont \"\" 0 400 0\n"),
+              std::string::npos)
+        << log;
+    for (int i = 1; i <= 3; ++i) static_cast<sNota&>(*figures[i]).stemDir = -1;
+    // Above: chord at 500 − 42 − 5·6 = 428, the number 0.8 step above it;
+    // the right end moves to 148 + 5·3, so mid x is 137.5.
+    EXPECT_NE(Draw(4).find("text 134 423 \"3\""), std::string::npos);
+}
+
+TEST_F(TieDraw, AcrossAStaffBreak) {
+    // lineEnd 906, first x 63: a note of the next staff counts 837 further right.
+    g_firstX = 63;
+    const int next = 500 + 24 * 6;
+    struct Case {
+        const char* name;
+        int stem;
+        bool firstOnStart;
+    } cases[] = {{"below, from the first staff", 1, true},
+                 {"above, from the first staff", -1, true},
+                 {"above, all notes on the next staff", -1, false}};
+    for (const auto& c : cases) {
+        figures.clear();
+        Mark(BAG_START, 820);
+        if (c.firstOnStart)
+            Note(9, 850, c.stem);
+        else
+            Note(9, 70, c.stem, next);
+        Note(9, 100, c.stem, next);
+        Mark(BAG_END, 130, next);
+        const TieArc arc = Fit(0, 3);
+        EXPECT_EQ(arc.firstOnStartStaff, c.firstOnStart) << c.name;
+        EXPECT_FALSE(arc.lastOnStartStaff) << c.name;
+        EXPECT_EQ(arc.shift, 837);
+
+        const std::string log = Draw(3);
+        int arcs = 0, onStart = 0;
+        for (std::size_t p = log.find("arc "); p != std::string::npos;
+             p = log.find("arc ", p + 1)) {
+            ++arcs;
+            std::istringstream line(log.substr(p + 4));
+            int l, t, r, b, x1, y1, x2, y2;
+            line >> l >> t >> r >> b >> x1 >> y1 >> x2 >> y2;
+            const bool first = x1 == 906 || x2 == 906;
+            onStart += first ? 1 : 0;
+            // The piece on the next staff runs between its first x + su and
+            // the last note's end, one staff distance down.
+            if (!first) {
+                const int restart = 63 + 6;
+                EXPECT_TRUE((x1 == restart) != (x2 == restart)) << c.name << "\n" << log;
+                EXPECT_GT(std::min(y1, y2), next - 15 * 6 - 60) << c.name;
+            }
+        }
+        EXPECT_EQ(onStart, c.firstOnStart ? 3 : 0) << c.name << "\n" << log;
+        EXPECT_EQ(arcs - onStart, 3) << c.name;
+    }
+}
+
+TEST_F(TieDraw, InsideAnOpenBeamGroupNothingIsDrawn) {
+    sGrup group;
+    g_activeGroup = &group;
+    Mark(BAG_START, 90);
+    Note(7, 100, 1);
+    Note(7, 148, 1);
+    Mark(BAG_END, 170);
+    std::ostringstream sink;
+    ApproximateTextMeasurer measurer;
+    TraceSurface surface(&sink, measurer);
+    group.Add(100, 500, 7, 3, 0, surface);
+    EXPECT_EQ(Draw(3), "");
+    EXPECT_EQ(Draw(0), "");
+    group.Clear();
+    EXPECT_NE(Draw(3), "");
+}
+
+}  // namespace
