@@ -23,22 +23,31 @@ void LayOutScreen(CliScore& score, int screenWidth) {
     DrawScreen(score, screenWidth, surface);
 }
 
-bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value) {
+bool TakeTextOption(std::vector<std::string>& args, const std::string& name, std::string& value) {
     auto it = std::find(args.begin(), args.end(), name);
     if (it == args.end()) return true;
     if (it + 1 == args.end()) {
         std::cerr << "ruvenk-cli: " << name << " needs a value\n";
         return false;
     }
+    value = *(it + 1);
+    args.erase(it, it + 2);
+    return true;
+}
+
+bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value) {
+    std::string text;
+    if (!TakeTextOption(args, name, text)) return false;
+    if (text.empty()) return true;
     try {
         std::size_t used = 0;
-        value = std::stoi(*(it + 1), &used);
-        if (used != (it + 1)->size()) throw std::invalid_argument(name);
+        int parsed = std::stoi(text, &used);
+        if (used != text.size()) throw std::invalid_argument(name);
+        value = parsed;
     } catch (const std::exception&) {
-        std::cerr << "ruvenk-cli: " << name << ": not a number: " << *(it + 1) << "\n";
+        std::cerr << "ruvenk-cli: " << name << ": not a number: " << text << "\n";
         return false;
     }
-    args.erase(it, it + 2);
     return true;
 }
 

@@ -50,7 +50,10 @@ void DrawScreen(CliScore& score, int screenWidth, Surface& surface);
 // One screen pass that only positions the figures.
 void LayOutScreen(CliScore& score, int screenWidth);
 
-// Integer value of option `name` ("--screen-width") in args, or `fallback`.
-// Removes the option and its value from args; false on a missing or bad value.
+// The value of option `name` ("--script") in args, left unchanged when the
+// option is absent. Removes the option and its value from args; false (with a
+// message) when the value is missing.
+bool TakeTextOption(std::vector<std::string>& args, const std::string& name, std::string& value);
+// Likewise for an integer option ("--screen-width"); false on a bad number too.
 bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value);
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);

@@ -15,24 +15,6 @@
 #include "view/Metrics.h"
 #include "view/ScriptHost.h"
 
-namespace {
-
-// The value of option `name`, removed from args with it; false when the
-// option has no value.
-bool TakeTextOption(Args& args, const std::string& name, std::string& value) {
-    auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) return true;
-    if (it + 1 == args.end()) {
-        std::cerr << "ruvenk-cli: " << name << " needs a value\n";
-        return false;
-    }
-    value = *(it + 1);
-    args.erase(it, it + 2);
-    return true;
-}
-
-}  // namespace
-
 int RunEdit(const Args& given) {
     Args args = given;
     int screenWidth = DEFAULT_SCREEN_WIDTH;

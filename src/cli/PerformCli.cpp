@@ -16,18 +16,6 @@ MessageAnswer CliPrompter::MessageBox(const std::string& caption, const std::str
                : MessageAnswer::Yes;
 }
 
-bool TakeStringOption(Args& args, const std::string& name, std::string& value) {
-    auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) return true;
-    if (it + 1 == args.end()) {
-        std::cerr << "ruvenk-cli: " << name << " needs a value\n";
-        return false;
-    }
-    value = *(it + 1);
-    args.erase(it, it + 2);
-    return true;
-}
-
 bool TakeOptional(Args& args, const std::string& name, std::optional<int>& value) {
     if (std::find(args.begin(), args.end(), name) == args.end()) return true;
     int v = 0;
@@ -49,8 +37,8 @@ bool TakePerformOptions(Args& args, PerformOptions& o, bool forPlay) {
               TakeOptional(args, "--kudum-volume", o.kudumVolume) &&
               TakeOptional(args, "--tempo", o.tempo);
     if (ok && forPlay)
-        ok = TakeStringOption(args, "--wav", o.wav) &&
-             TakeStringOption(args, "--soundfont", o.soundFont);
+        ok = TakeTextOption(args, "--wav", o.wav) &&
+             TakeTextOption(args, "--soundfont", o.soundFont);
     if (!ok) return false;
     if ((o.from || o.to) && !o.listen) {
         std::cerr << "ruvenk-cli: --from and --to choose the figures --listen plays\n";

@@ -47,7 +47,6 @@ bool TakePerformOptions(Args& args, PerformOptions& options, bool forPlay);
 // The value of an integer option, when given, removed from args with its value.
 bool TakeOptional(Args& args, const std::string& name, std::optional<int>& value);
 // The value of a string option, removed from args with its value.
-bool TakeStringOption(Args& args, const std::string& name, std::string& value);
 // False (message printed) when an option is left that no one took.
 bool NoOptionsLeft(const Args& args);
 
