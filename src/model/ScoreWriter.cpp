@@ -1,10 +1,5 @@
 // Writer of the current score format (version 21).
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "model/CRuvenkDoc.h"
 #include "model/Cp1254.h"
@@ -233,43 +228,3 @@ private:
 }  // namespace
 
 std::string WriteScore(CRuvenkDoc& doc) { return ScoreWriter(doc).Run(); }
-
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
-}
-
-bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
-    std::string temp = path + ".tmp~";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            error = "cannot create " + temp;
-            return false;
-        }
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            error = "cannot write " + temp;
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot replace " + path + ": " + ec.message();
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
-}
