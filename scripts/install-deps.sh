@@ -7,11 +7,13 @@ packages=(
   # build and test
   cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   # windows, printing, PDF/SVG/PNG
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   # playback and tones
   libfluidsynth-dev fluid-soundfont-gm libsdl2-dev
   # music font and text fonts
   lilypond-fonts fonts-liberation fonts-liberation2 fontconfig
+  # desktop integration: the .rvk file type and the application entry
+  shared-mime-info desktop-file-utils
   # looking at the program
   xvfb xauth imagemagick poppler-utils sox
 )

@@ -1,0 +1,142 @@
+// The main window: the score windows in its client area, the menus (one set
+// with no score open, one with a score), the standard tool bar, the two figure
+// bars, the status bar with its message pane and the Caps Lock, Num Lock and
+// Scroll Lock indicators, the recent-file list, dropped files and the about
+// box. Commands go to the active score window; the application's own (new,
+// open, printer set-up, windows, help, about, quit) are handled here.
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/FigureBars.h"
+
+class Beeper;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class ScoreWindow;
+struct ScoreDocument;
+
+class MainFrame : public QMainWindow {
+public:
+    // The framework's command numbers.
+    enum : int {
+        ID_FILE_NEW = 57600,
+        ID_FILE_OPEN = 57601,
+        ID_FILE_CLOSE = 57602,
+        ID_FILE_SAVE = 57603,
+        ID_FILE_SAVE_AS = 57604,
+        ID_FILE_PRINT_SETUP = 57606,
+        ID_FILE_PRINT = 57607,
+        ID_FILE_PRINT_DIRECT = 57608,
+        ID_FILE_PRINT_PREVIEW = 57609,
+        ID_FILE_MRU_FIRST = 57616,
+        ID_EDIT_UNDO = 57643,
+        ID_WINDOW_NEW = 57648,
+        ID_WINDOW_ARRANGE = 57649,
+        ID_WINDOW_CASCADE = 57650,
+        ID_WINDOW_TILE_HORZ = 57651,
+        ID_APP_ABOUT = 57664,
+        ID_APP_EXIT = 57665,
+        ID_HELP_FINDER = 57667,
+        ID_CONTEXT_HELP = 57669,
+        ID_NEXT_PANE = 57680,
+        ID_PREV_PANE = 57681,
+        ID_VIEW_TOOLBAR = 59392,
+        ID_VIEW_STATUS_BAR = 59393,
+    };
+    static constexpr int RECENT_FILES = 6;
+    static constexpr const char* ORGANISATION = "Local AppWizard-Generated Applications";
+    static constexpr const char* APPLICATION = "Ruvenk";
+    static constexpr const char* APP_TITLE = "Ruvenk";
+
+    explicit MainFrame(Beeper& tones);
+    ~MainFrame() override;
+
+    // --- scores ---
+    // "&Yeni": a new empty score in a new window.
+    ScoreWindow* NewScore();
+    // A score file in a new window, or the window that shows it already;
+    // null (after a message) when it cannot be read.
+    ScoreWindow* OpenScore(const QString& path);
+    // Another window on an open score ("&Yeni Pencere").
+    ScoreWindow* NewWindow(const std::shared_ptr<ScoreDocument>& document);
+    ScoreWindow* ActiveScore() const;
+    std::vector<ScoreWindow*> ScoreWindows() const;
+    void Activate(ScoreWindow* window);
+    // "Ka&pa": every window of the score, after the save question.
+    void CloseDocument(ScoreDocument& document);
+
+    // A command by number, as a menu item, button or key sends it.
+    void Dispatch(int command);
+    QAction* Action(int command) const;
+
+    // --- what the score windows use ---
+    FigureBars& Bars() { return *bars_; }
+    Beeper& Tones() { return tones_; }
+    QPrinter& Printer() { return printer_; }
+    QMdiArea* Area() const { return area_; }
+    void ScoreSaved(ScoreDocument& document);
+    void UpdateCaption();
+    void ScorePainted();
+    void ShowStatusMessage(const QString& text);
+    void UpdateLockIndicators(const QKeyEvent* event);
+
+    // --- recent files ---
+    QStringList RecentFiles() const;
+    void AddRecentFile(const QString& path);
+
+    // Shown maximised on the screen (also without a window manager).
+    void ShowOnScreen();
+    // Runs once, after the first score window has painted itself.
+    std::function<void()> onFirstPaint;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Menus, tool bar and status bar (MainMenus.cpp).
+    QAction* MakeAction(int command, const QString& text, const QString& prompt);
+    void BuildActions();
+    void BuildMenus();
+    void BuildStandardBar();
+    void BuildStatusBar();
+    void FillRecentMenu();
+    void FillWindowMenu();
+    void UpdateUi();
+    void ShowAbout();
+    void ShowHelp();
+    void OpenWithDialog();
+    void ArrangeIcons();
+
+    ScoreWindow* AddWindow(const std::shared_ptr<ScoreDocument>& document);
+
+    Beeper& tones_;
+    QPrinter printer_;
+    QMdiArea* area_ = nullptr;
+    std::unique_ptr<FigureBars> bars_;
+    QToolBar* standardBar_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::vector<QAction*> recentActions_;
+    std::vector<QMenu*> noScoreMenus_;
+    std::vector<QMenu*> scoreMenus_;
+    QMenu* windowMenu_ = nullptr;
+    bool scoreMenusShown_ = false;
+    QLabel* capsLock_ = nullptr;
+    QLabel* numLock_ = nullptr;
+    QLabel* scrollLock_ = nullptr;
+    bool scrollLockOn_ = false;
+    bool painted_ = false;
+    bool destroying_ = false;
+    int newScores_ = 0;
+};

@@ -1,0 +1,109 @@
+// A score window: one view of a score in the main window's client area. It
+// hosts the core view (drawing pass, editing) and gives it what it needs from
+// a window: scrolling, repaint, mouse capture, message boxes, modal dialogs,
+// the figure bars and tones. It repaints whenever it gains the focus, so that
+// the published settings are those of the score being edited. Several windows
+// may show one score ("&Yeni Pencere"); the score lives until the last closes.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DialogWindowsQt.h"
+#include "app/QtPorts.h"
+#include "dialogs/ScoreDialogs.h"
+#include "model/CRuvenkDoc.h"
+#include "perform/sIcra.h"
+#include "platform/ViewHost.h"
+#include "view/CRuvenkView.h"
+
+class ErrorListWindow;
+class MainFrame;
+class ScoreWindow;
+
+// One open score and the windows that show it.
+struct ScoreDocument {
+    CRuvenkDoc doc;
+    std::string title;  // "Yeni1", or the file's name
+    std::vector<ScoreWindow*> windows;
+    bool closing = false;  // the save question has been answered for every window
+};
+
+class ScoreWindow : public QAbstractScrollArea, public ViewHost {
+public:
+    ScoreWindow(MainFrame& frame, std::shared_ptr<ScoreDocument> document);
+    ~ScoreWindow() override;
+
+    ScoreDocument& Document() { return *document_; }
+    const std::shared_ptr<ScoreDocument>& SharedDocument() const { return document_; }
+    CRuvenkView& View() { return view_; }
+    ScoreDialogs& Dialogs() { return dialogs_; }
+    ErrorListWindow& ErrorList() { return *errorList_; }
+
+    // The window's title: the score's, numbered when several windows show it.
+    QString Title() const;
+    void UpdateTitle();
+
+    // A command of the menus or tool bars; false when the window has none of
+    // that number.
+    bool OnCommand(int command);
+
+    // "&Kaydet" and "&Farklı Kaydet...": true when the score was written.
+    bool Save();
+    bool SaveAs();
+
+    // --- ViewHost ---
+    int ScrollY() const override;
+    int ScrollX() const override;
+    int ClientHeight() const override;
+    void SetScrollSize(int width, int height) override;
+    void ScrollToY(int y) override;
+    void Invalidate() override;
+    void RunNewScoreCommand() override;
+    void CaptureMouse() override { captured_ = true; }
+    void ReleaseMouse() override { captured_ = false; }
+    void CheckFigureButton(int command, bool pressed) override;
+    bool IsFigureButtonChecked(int command) const override;
+    void HideFigureBars(bool hide) override;
+    bool AreFigureBarsVisible() const override;
+    void ShowFigureBar2Button(int command, bool show) override;
+    DialogResult RunDialog(DialogLogic& dialog) override;
+    void Beep(int frequency, int milliseconds) override;
+    MessageAnswer MessageBox(const std::string& caption, const std::string& text, MessageIcon icon,
+                             MessageButtons buttons) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void ApplyScrollSize();
+    void ShowFindings(const std::vector<Finding>& findings);
+    void Listen();
+    void MakeMidi();
+    void ReportLoadErrorLater();
+
+    MainFrame& frame_;
+    std::shared_ptr<ScoreDocument> document_;
+    CRuvenkView view_;
+    QtDialogWindows windows_;
+    ScoreDialogs dialogs_;
+    ErrorListWindow* errorList_;
+    int scrollWidth_ = 0;
+    int scrollHeight_ = 0;
+    bool painting_ = false;
+    bool scrollSizePending_ = false;
+    bool captured_ = false;
+    bool painted_ = false;
+    bool reportPending_ = false;
+};

@@ -1,0 +1,131 @@
+#include "dialogs/ScoreDialogs.h"
+
+#include "model/CRuvenkDoc.h"
+#include "model/sHane.h"
+#include "platform/ViewHost.h"
+#include "view/CRuvenkView.h"
+#include "view/CommandTable.h"
+
+ScoreDialogs::ScoreDialogs(CRuvenkView& view, ViewHost& host, DialogWindows& windows)
+    : view_(view), host_(host), windows_(windows) {
+    keySignature_.SetSettings(KeySignatureDialog::SettingsOf(view.Document()));
+}
+
+DialogResult ScoreDialogs::Run(DialogLogic& request) {
+    switch (request.Kind()) {
+        case DialogKind::Volta:
+            return windows_.RunVolta(static_cast<VoltaDialogLogic&>(request));
+        case DialogKind::StaffRemark:
+            return windows_.RunRemark(static_cast<RemarkDialogLogic&>(request));
+        case DialogKind::Section: {
+            SectionDialog form(static_cast<SectionDialogLogic&>(request));
+            return windows_.RunSection(form);
+        }
+        case DialogKind::Sizes:
+            return SizesCommand();
+        case DialogKind::Title:
+            return TitleCommand();
+        case DialogKind::KeySignatureDialog:
+            return KeySignatureCommand();
+    }
+    return DialogResult::Cancel;
+}
+
+bool ScoreDialogs::OnCommand(int command) {
+    switch (command) {
+        case menu::SYSTEM:
+            SystemCommand();
+            return true;
+        case menu::KEY_SIGNATURE:
+            KeySignatureCommand();
+            return true;
+        case menu::TITLE:
+            TitleCommand();
+            return true;
+        case menu::SIZES:
+            SizesCommand();
+            return true;
+        case menu::SECTION:
+            SectionCommand();
+            return true;
+        case menu::NEW_SCORE:
+            NewScoreCommand();
+            return true;
+        default:
+            return false;
+    }
+}
+
+DialogResult ScoreDialogs::SystemCommand() {
+    CRuvenkDoc& doc = view_.Document();
+    system_.Load(doc);
+    if (windows_.RunSystem(system_) != DialogResult::Ok) return DialogResult::Cancel;
+    const int oldSystem = doc.accidentalSystem;
+    system_.Store(doc);
+    doc.SetModifiedFlag();
+    keySignature_.SetSettings(KeySignatureDialog::SettingsOf(doc));
+    doc.PublishSettings();
+    if (doc.accidentalSystem != oldSystem) {
+        doc.ChooseMissingGlyphs();
+        view_.ShowAccidentalButtons();
+    }
+    host_.Invalidate();
+    return DialogResult::Ok;
+}
+
+DialogResult ScoreDialogs::KeySignatureCommand() {
+    CRuvenkDoc& doc = view_.Document();
+    keySignature_.Open(doc);
+    keySignature_.Initialise();
+    keySignature_.Refresh(host_);
+    const DialogResult result = windows_.RunKeySignature(keySignature_);
+    if (result == DialogResult::Ok) {
+        // The entries follow the texts as OK found them.
+        keySignature_.Refresh(host_);
+        keySignature_.Apply(doc);
+        host_.Invalidate();
+    }
+    doc.PublishSettings();
+    return result;
+}
+
+DialogResult ScoreDialogs::TitleCommand() {
+    CRuvenkDoc& doc = view_.Document();
+    TitleDialog dialog;
+    dialog.Load(doc);
+    const DialogResult result = windows_.RunTitle(dialog);
+    if (result == DialogResult::Ok) {
+        dialog.Apply(doc);
+        host_.Invalidate();
+    }
+    if (doc.KeySignatureCount() == 0 || doc.accidentalSystem != 0) KeySignatureCommand();
+    return result;
+}
+
+DialogResult ScoreDialogs::SizesCommand() {
+    CRuvenkDoc& doc = view_.Document();
+    SizesDialog dialog;
+    dialog.Load(doc);
+    const DialogResult result = windows_.RunSizes(dialog);
+    if (result == DialogResult::Ok && dialog.Check().field == SizesDialog::Field::None) {
+        dialog.Apply(doc);
+        host_.Invalidate();
+        return DialogResult::Ok;
+    }
+    return DialogResult::Cancel;
+}
+
+void ScoreDialogs::SectionCommand() {
+    CRuvenkDoc& doc = view_.Document();
+    if (!doc.figures.empty() && doc.figures.front()->kind == KIND_HANE) {
+        host_.Beep(440, 100);
+        return;
+    }
+    doc.cursorIndex = 0;
+    view_.OnCommand(cmd::SECTION);
+}
+
+void ScoreDialogs::NewScoreCommand() {
+    TitleCommand();
+    SectionCommand();
+}

@@ -1,0 +1,80 @@
+// Printing through the printing path into PDF files, and the preview.
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "app/AppTestSupport.h"
+#include "app/Printing.h"
+#include "model/ProcessState.h"
+
+namespace {
+
+// Pages of a PDF file: its page objects.
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = file.readAll();
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(bytes).count(page));
+}
+
+}  // namespace
+
+TEST_F(AppTest, PrintsEveryLaidOutPageIntoAPdf) {
+    struct Case {
+        const char* fixture;
+        bool manyPages;
+    };
+    for (const Case& c :
+         {Case{"examples/buselik.rvk", false}, Case{"tests/golden/page-limit.rvk", true}}) {
+        SCOPED_TRACE(c.fixture);
+        ScoreWindow* window = frame->OpenScore(Fixture(c.fixture));
+        ASSERT_NE(window, nullptr);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf =
+            scratch.filePath(QFileInfo(c.fixture).baseName() + QStringLiteral(".pdf"));
+        printer.setOutputFileName(pdf);
+        const Metrics screen = g_metrics;
+        const int printed = PrintAll(window->View(), printer);
+        EXPECT_EQ(printed, window->View().PageCount());
+        EXPECT_EQ(c.manyPages, printed > 1);
+        EXPECT_EQ(PdfPages(pdf), printed);
+        // Back to the screen's units.
+        EXPECT_EQ(g_metrics.baseUnit, screen.baseUnit);
+        EXPECT_EQ(g_metrics.lineEnd, screen.lineEnd);
+    }
+}
+
+TEST_F(AppTest, PrintRangeOfPages) {
+    ScoreWindow* window = frame->OpenScore(Fixture("tests/golden/page-limit.rvk"));
+    ASSERT_NE(window, nullptr);
+    LayOutForPrinting(window->View());
+    ASSERT_GE(window->View().PageCount(), 3);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = scratch.filePath(QStringLiteral("range.pdf"));
+    printer.setOutputFileName(pdf);
+    EXPECT_EQ(PrintPages(window->View(), printer, 2, 3), 2);
+    EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+TEST_F(AppTest, PreviewRestoresTheScreenLayout) {
+    ScoreWindow* window = frame->OpenScore(Fixture("tests/golden/lyrics.rvk"));
+    ASSERT_NE(window, nullptr);
+    window->viewport()->repaint();
+    const Metrics screen = g_metrics;
+    const int pages = window->View().PageCount();
+    ModalScript script;
+    script.Then([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("printPreview"));
+        QTest::qWait(100);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    frame->Dispatch(MainFrame::ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(script.Pending(), 0);
+    window->viewport()->repaint();
+    EXPECT_EQ(g_metrics.baseUnit, screen.baseUnit);
+    EXPECT_EQ(g_metrics.pageBottom, screen.pageBottom);
+    EXPECT_EQ(window->View().PageCount(), pages);
+}

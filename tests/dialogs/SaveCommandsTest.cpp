@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "dialogs/SaveCommands.h"
+#include "model/CRuvenkDoc.h"
+#include "model/ScoreFile.h"
+#include "model/sNota.h"
+#include "support/Recorders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Chooser : ScorePathChooser {
+    std::optional<std::string> answer;
+    std::vector<std::string> offered;
+    std::optional<std::string> ChooseScorePath(const std::string& suggested) override {
+        offered.push_back(suggested);
+        return answer;
+    }
+};
+
+std::string Contents(const fs::path& p) {
+    std::string bytes, error;
+    ReadFileBytes(p.string(), bytes, error);
+    return bytes;
+}
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("ruvenk-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        doc.SetPorts(&beeper, &prompter);
+        doc.OnNewDocument();
+        doc.InsertFigure(std::make_unique<sNota>(10, 2));
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    RecordingBeeper beeper;
+    RecordingPrompter prompter;
+    Chooser chooser;
+    CRuvenkDoc doc;
+};
+
+}  // namespace
+
+TEST_F(SaveTest, ANewScoreAsksForANameAndIsThenSaved) {
+    chooser.answer = (dir / "a.rvk").string();
+    EXPECT_TRUE(SaveScore(doc, "Yeni1", prompter, chooser));
+    EXPECT_EQ(chooser.offered, std::vector<std::string>{"Yeni1.rvk"});
+    EXPECT_EQ(doc.pathName, (dir / "a.rvk").string());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(Contents(dir / "a.rvk"), doc.WriteToBytes());
+    // Saved again: no question, no name asked.
+    chooser.offered.clear();
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(SaveScore(doc, "a.rvk", prompter, chooser));
+    EXPECT_TRUE(chooser.offered.empty());
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(SaveTest, AnOldFileAsksFirst) {
+    struct Case {
+        MessageAnswer answer;
+        bool chooserAsked;
+        bool written;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Yes, true, true},
+        {MessageAnswer::No, false, true},
+        {MessageAnswer::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        doc.pathName = (dir / "old.rvk").string();
+        doc.fileVersion = 10;
+        doc.SetModifiedFlag();
+        prompter.messages.clear();
+        prompter.answers = {c.answer};
+        chooser.offered.clear();
+        chooser.answer = (dir / "new.rvk").string();
+        fs::remove(dir / "old.rvk");
+        fs::remove(dir / "new.rvk");
+        EXPECT_EQ(SaveScore(doc, "old.rvk", prompter, chooser), c.written);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].caption, "Kaydet");
+        EXPECT_EQ(!chooser.offered.empty(), c.chooserAsked);
+        EXPECT_EQ(fs::exists(dir / "new.rvk"), c.chooserAsked);
+        EXPECT_EQ(fs::exists(dir / "old.rvk"), c.written && !c.chooserAsked);
+        EXPECT_EQ(doc.fileVersion, c.written ? 21 : 10);
+    }
+}
+
+TEST_F(SaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
+    const fs::path target = dir / "missing-folder" / "score.rvk";
+    doc.pathName = target.string();
+    doc.fileVersion = 10;
+    prompter.answers = {MessageAnswer::No};
+    EXPECT_FALSE(SaveScore(doc, "score.rvk", prompter, chooser));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.fileVersion, 10);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[1].caption, "Ruvenk");
+    EXPECT_EQ(prompter.messages[1].icon, MessageIcon::Error);
+    EXPECT_NE(prompter.messages[1].text.find(target.string()), std::string::npos);
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(SaveTest, ClosingAModifiedScoreAsks) {
+    struct Case {
+        MessageAnswer answer;
+        bool mayClose;
+        bool saved;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Yes, true, true},
+        {MessageAnswer::No, true, false},
+        {MessageAnswer::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        doc.pathName = (dir / "c.rvk").string();
+        fs::remove(dir / "c.rvk");
+        doc.SetModifiedFlag();
+        prompter.messages.clear();
+        prompter.answers = {c.answer};
+        EXPECT_EQ(MayCloseScore(doc, "c.rvk", prompter, chooser), c.mayClose);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, SaveQuestion("c.rvk"));
+        EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(fs::exists(dir / "c.rvk"), c.saved);
+    }
+    // An unmodified score closes without a question.
+    doc.SetModifiedFlag(false);
+    prompter.messages.clear();
+    EXPECT_TRUE(MayCloseScore(doc, "c.rvk", prompter, chooser));
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST(SaveCommands, FileTitle) {
+    EXPECT_EQ(FileTitle("/a/b/buselik.rvk"), "buselik.rvk");
+    EXPECT_EQ(FileTitle("buselik.rvk"), "buselik.rvk");
+}
