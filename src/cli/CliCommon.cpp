@@ -28,6 +28,8 @@ int UsageError(std::string_view message) {
               << "       ruvenk-cli convert IN.rvk OUT.rvk\n"
               << "       ruvenk-cli convert IN.rvk OUT.png|OUT.svg [--screen-width W]\n"
               << "       ruvenk-cli convert IN.rvk OUT.pdf [--page-size A4|Letter] [--dpi N]\n"
+              << "       ruvenk-cli convert IN.txt OUT.rvk|OUT.musicxml [--report]   (SymbTr text score)\n"
+              << "       ruvenk-cli convert IN.rvk OUT.musicxml\n"
               << "       ruvenk-cli dump FILE.rvk [--screen-width W]\n"
               << "       ruvenk-cli walk IN.rvk [--from I --to J]\n"
               << "       ruvenk-cli check IN.rvk [--sub-measures]\n"

@@ -41,3 +41,8 @@ int RunPlay(const Args& args);
 int RunNotes(const Args& args);
 int RunEdit(const Args& args);
 int RunGlyphs(const Args& args);
+// convert with a SymbTr text score (.txt) in, or a MusicXML file (.musicxml, .xml) out.
+bool IsSymbTrFile(const std::string& path);
+bool IsMusicXmlFile(const std::string& path);
+int RunImportSymbTr(const Args& args);
+int RunExportMusicXml(const Args& args);

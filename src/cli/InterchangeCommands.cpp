@@ -1,0 +1,82 @@
+// ruvenk-cli convert IN.txt OUT.rvk|OUT.musicxml [--report]: imports a
+// SymbTr text score; warnings go to standard error, one per kind with the
+// first row, and --report prints the counts.
+// ruvenk-cli convert IN.rvk OUT.musicxml: exports MusicXML.
+#include <iostream>
+
+#include "cli/CliCommon.h"
+#include "cli/CliLayout.h"
+#include "interchange/MusicXmlExport.h"
+#include "interchange/SymbTrImport.h"
+#include "model/CRuvenkDoc.h"
+#include "model/ScoreFile.h"
+
+namespace {
+
+bool HasExtension(const std::string& path, std::string_view ext) {
+    if (path.size() < ext.size()) return false;
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        char c = path[path.size() - ext.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != ext[i]) return false;
+    }
+    return true;
+}
+
+bool WriteScoreAs(CRuvenkDoc& doc, const std::string& path) {
+    std::string error;
+    const bool ok = IsMusicXmlFile(path) ? ExportMusicXml(doc, path, error)
+                                         : WriteFileBytes(path, doc.WriteToBytes(), error);
+    if (!ok) std::cerr << "ruvenk-cli: " << error << "\n";
+    return ok;
+}
+
+}  // namespace
+
+bool IsSymbTrFile(const std::string& path) {
+    return HasExtension(path, ".txt");
+}
+
+bool IsMusicXmlFile(const std::string& path) {
+    return HasExtension(path, ".musicxml") || HasExtension(path, ".xml");
+}
+
+int RunImportSymbTr(const Args& given) {
+    Args args = given;
+    const bool report = TakeFlag(args, "--report");
+    if (args.size() != 2) return UsageError("convert takes an input and an output file");
+    if (!IsMusicXmlFile(args[1]) && !HasExtension(args[1], ".rvk"))
+        return UsageError("a SymbTr score converts to .rvk or .musicxml");
+    std::string bytes, error;
+    if (!ReadFileBytes(args[0], bytes, error)) {
+        std::cerr << "ruvenk-cli: " << error << "\n";
+        return EXIT_USAGE;
+    }
+    CRuvenkDoc doc;
+    ImportReport counts;
+    if (!ImportSymbTrText(bytes, args[0], doc, error, &counts)) {
+        std::cerr << "ruvenk-cli: " << args[0] << ": " << error << "\n"
+                  << "ruvenk-cli: " << args[1] << " not written\n";
+        return EXIT_FINDINGS;
+    }
+    for (const ImportWarning& w : counts.warnings)
+        std::cerr << "ruvenk-cli: " << args[0] << ": " << FormatWarning(w) << "\n";
+    if (!WriteScoreAs(doc, args[1])) return EXIT_USAGE;
+    if (report)
+        std::cout << "notes " << counts.notes << "\nrests " << counts.rests << "\naccidentals "
+                  << counts.accidentals << "\nties " << counts.ties << "\nmeasures "
+                  << counts.measures << "\nwarnings " << counts.warnings.size() << "\n";
+    return EXIT_OK;
+}
+
+int RunExportMusicXml(const Args& args) {
+    if (args.size() != 2) return UsageError("convert takes an input and an output file");
+    CRuvenkDoc doc;
+    if (!LoadScore(args[0], doc)) return EXIT_USAGE;
+    if (doc.loadError != 0) {
+        ReportReadError(args[0], doc);
+        std::cerr << "ruvenk-cli: " << args[1] << " not written\n";
+        return EXIT_FINDINGS;
+    }
+    return WriteScoreAs(doc, args[1]) ? EXIT_OK : EXIT_USAGE;
+}

@@ -1,0 +1,20 @@
+// How our accidental signs are named in MusicXML: the accidental value
+// (MusicXML's own names where one exists, "other" otherwise) and the SMuFL
+// glyph of the sign the score shows in its accidental system.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct MusicXmlAccidental {
+    std::string_view value;  // "natural", "slash-flat", "sharp-2", "other", ...
+    std::string_view smufl;  // "accidentalKomaFlat", ...; empty when none is named
+};
+
+// The sign of symbol code `code` under `system` (0..3), or, for the
+// Sarisözen system (4), of the sign and koma number for `komaTenths`.
+MusicXmlAccidental MusicXmlAccidentalFor(int system, int code, int komaTenths);
+
+// An alteration in semitones for a koma value in tenths (one koma is 1200/53
+// cents), as a decimal with at most four places: -10 gives "-0.2264".
+std::string AlterText(int komaTenths);

@@ -1,0 +1,43 @@
+// Importing a SymbTr plain-text score as a score of ours, in the Arel-Ezgi
+// system: title block from the file name, the makam's key signature, a
+// section marker at the start and at every usul change, barlines where usul
+// cycles end, exact 53-tone pitches as staff positions with koma accidentals,
+// durations as our note values (tied where no single value fits), triplets,
+// ties, staccato, grace notes, lyrics in line 1 and section labels as staff
+// remarks. What cannot be written exactly is imported as closely as possible
+// and reported once per kind, with the first row it concerns.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CRuvenkDoc;
+
+struct ImportWarning {
+    int row = 0;       // first data row it concerns; 0 for the file name
+    int count = 0;     // rows it concerns
+    std::string text;  // what was done, in a sentence
+};
+
+struct ImportReport {
+    int notes = 0;        // note figures, grace notes included
+    int rests = 0;        // rest figures
+    int accidentals = 0;  // accidental figures before notes
+    int ties = 0;         // tied pairs of notes
+    int measures = 0;     // measure barlines (sub-measure lines included)
+    std::vector<ImportWarning> warnings;
+};
+
+// "row R: TEXT" ("file name: TEXT") and, for more than one row, "(N rows)".
+std::string FormatWarning(const ImportWarning& warning);
+
+// Imports the SymbTr text `text`, whose file name (for the title block) is
+// `fileName`, replacing everything in `doc`. A malformed file gives false and
+// a message naming the row in `error`, and leaves `doc` as it was.
+bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkDoc& doc,
+                      std::string& error, ImportReport* report = nullptr);
+
+// The same from a file on disk.
+bool ImportSymbTr(const std::string& path, CRuvenkDoc& doc, std::string& error,
+                  ImportReport* report = nullptr);
