@@ -52,6 +52,9 @@ public:
         ID_PREV_PANE = 57681,
         ID_VIEW_TOOLBAR = 59392,
         ID_VIEW_STATUS_BAR = 59393,
+        // SymbTr import and MusicXML export.
+        ID_FILE_IMPORT = 33101,
+        ID_FILE_EXPORT = 33102,
     };
     static constexpr int RECENT_FILES = 6;
     static constexpr const char* ORGANISATION = "Local AppWizard-Generated Applications";
@@ -67,6 +70,11 @@ public:
     // A score file in a new window, or the window that shows it already;
     // null (after a message) when it cannot be read.
     ScoreWindow* OpenScore(const QString& path);
+    // A SymbTr text score in a new, unsaved window ("İçe aktar..."); null
+    // (after a message) when it cannot be imported.
+    ScoreWindow* ImportScore(const QString& path);
+    // The score as MusicXML ("Dışa aktar..."); false after a message.
+    bool ExportScore(ScoreWindow& score, const QString& path);
     // Another window on an open score ("&Yeni Pencere").
     ScoreWindow* NewWindow(const std::shared_ptr<ScoreDocument>& document);
     ScoreWindow* ActiveScore() const;
@@ -117,6 +125,8 @@ private:
     void ShowAbout();
     void ShowHelp();
     void OpenWithDialog();
+    void ImportWithDialog();
+    void ExportWithDialog();
     void ArrangeIcons();
 
     ScoreWindow* AddWindow(const std::shared_ptr<ScoreDocument>& document);

@@ -38,6 +38,8 @@ struct ActionText {
 constexpr ActionText kActions[] = {
     {MainFrame::ID_FILE_NEW, "&Yeni", "Yeni bir nota açar", "Ctrl+N"},
     {MainFrame::ID_FILE_OPEN, "&Ac...", "Kayıtlı bir notayı açar", "Ctrl+O"},
+    {MainFrame::ID_FILE_IMPORT, "İçe &aktar...", "SymbTr metin dosyasındaki bir notayı yeni bir pencerede açar", ""},
+    {MainFrame::ID_FILE_EXPORT, "&Dışa aktar...", "Etkin notayı MusicXML dosyası olarak yazar", ""},
     {MainFrame::ID_FILE_CLOSE, "Ka&pa", "Etkin notayı kapatır", ""},
     {MainFrame::ID_FILE_SAVE, "&Kaydet", "Etkin notayı kaydeder", "Ctrl+S"},
     {MainFrame::ID_FILE_SAVE_AS, "&Farklı Kaydet...", "Etkin notayı yeni bir adla kaydeder", ""},
@@ -226,7 +228,7 @@ void MainFrame::BuildMenus() {
     };
 
     // With no score open.
-    QMenu* file0 = menu("&Dosya", {ID_FILE_NEW, ID_FILE_OPEN});
+    QMenu* file0 = menu("&Dosya", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_IMPORT});
     QAction* setup0 = file0->addAction(QStringLiteral("Yazi&ci..."));
     setup0->setStatusTip(actions_[ID_FILE_PRINT_SETUP]->statusTip());
     connect(setup0, &QAction::triggered, this, [this] { Dispatch(ID_FILE_PRINT_SETUP); });
@@ -244,6 +246,7 @@ void MainFrame::BuildMenus() {
     // With a score open.
     QMenu* file =
         menu("&Dosya", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
+                        ID_FILE_IMPORT, ID_FILE_EXPORT, 0,
                         ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, 32781, 0});
     recentPart(file);
     file->addAction(actions_[ID_APP_EXIT]);
@@ -305,6 +308,7 @@ void MainFrame::UpdateUi() {
         for (QMenu* m : hasScore ? scoreMenus_ : noScoreMenus_) menuBar()->addMenu(m);
     }
     const std::initializer_list<int> scoreCommands = {ID_FILE_CLOSE,
+                                                      ID_FILE_EXPORT,
                                                       ID_FILE_SAVE,
                                                       ID_FILE_SAVE_AS,
                                                       ID_FILE_PRINT,
@@ -342,6 +346,12 @@ void MainFrame::Dispatch(int command) {
             return;
         case ID_FILE_OPEN:
             OpenWithDialog();
+            return;
+        case ID_FILE_IMPORT:
+            ImportWithDialog();
+            return;
+        case ID_FILE_EXPORT:
+            ExportWithDialog();
             return;
         case ID_FILE_PRINT_SETUP:
             PrinterSetup(this, printer_);

@@ -1,0 +1,60 @@
+// "İçe aktar..." and "Dışa aktar...": SymbTr text scores come in as new score
+// windows, and the active score goes out as MusicXML.
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "app/MainFrame.h"
+#include "app/QtPorts.h"
+#include "app/ScoreWindow.h"
+#include "interchange/MusicXmlExport.h"
+#include "interchange/SymbTrImport.h"
+
+void MainFrame::ImportWithDialog() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString::fromUtf8("İçe aktar"), QString(),
+        QString::fromUtf8("SymbTr notaları (*.txt);;Tüm Dosyalar (*)"));
+    if (!path.isEmpty()) ImportScore(path);
+}
+
+ScoreWindow* MainFrame::ImportScore(const QString& path) {
+    auto document = std::make_shared<ScoreDocument>();
+    std::string error;
+    ImportReport report;
+    if (!ImportSymbTr(U(path), document->doc, error, &report)) {
+        QtPrompter(this).MessageBox(APP_TITLE, "İçe aktarılamadı:\n" + U(path) + "\n\n" + error,
+                                    MessageIcon::Error, MessageButtons::Ok);
+        return nullptr;
+    }
+    // A new, unsaved score: no new-score dialogs, saved under a name of its own.
+    document->doc.pendingAction = 0;
+    document->title = U(QFileInfo(path).completeBaseName());
+    ScoreWindow* window = AddWindow(document);
+    if (!report.warnings.empty()) {
+        std::string text = "Aktarılamayan ya da yaklaşık aktarılan yerler:\n";
+        for (const ImportWarning& w : report.warnings) text += "\n" + FormatWarning(w);
+        QtPrompter(this).MessageBox(APP_TITLE, text, MessageIcon::Warning, MessageButtons::Ok);
+    }
+    return window;
+}
+
+void MainFrame::ExportWithDialog() {
+    ScoreWindow* score = ActiveScore();
+    if (score == nullptr) return;
+    QString suggestion = QString::fromStdString(score->Document().title);
+    suggestion = QFileInfo(suggestion).completeBaseName() + QStringLiteral(".musicxml");
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8("Dışa aktar"), suggestion,
+        QString::fromUtf8("MusicXML (*.musicxml);;Tüm Dosyalar (*)"));
+    if (!path.isEmpty()) ExportScore(*score, path);
+}
+
+bool MainFrame::ExportScore(ScoreWindow& score, const QString& path) {
+    std::string error;
+    if (!ExportMusicXml(score.Document().doc, U(path), error)) {
+        QtPrompter(this).MessageBox(APP_TITLE, "Dışa aktarılamadı:\n" + U(path) + "\n\n" + error,
+                                    MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
+    ShowStatusMessage(QString::fromUtf8("MusicXML olarak yazıldı: ") + path);
+    return true;
+}
