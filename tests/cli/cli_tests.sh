@@ -4,27 +4,7 @@
 set -u
 root=$1
 cli=${RUVENK_CLI:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-# check NAME EXPECTED_EXIT COMMAND...: runs the command, keeps its output in
-# $work/out and $work/err, and compares the exit code.
-check() {
-  local name=$1 want=$2
-  shift 2
-  "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAIL $name: exit $got, expected $want"; cat "$work/err"; failures=$((failures + 1))
-  fi
-}
-expect_out() {  # NAME TEXT: the last output contains TEXT
-  grep -qF -- "$2" "$work/out" || { echo "FAIL $1: output lacks '$2'"; cat "$work/out"; failures=$((failures + 1)); }
-}
-expect_err() {
-  grep -qF -- "$2" "$work/err" || { echo "FAIL $1: error lacks '$2'"; cat "$work/err"; failures=$((failures + 1)); }
-}
+. "$(dirname "$0")/check_lib.sh"
 
 example=$root/examples/buselik.rvk
 printf ' 1 \r\n 4 \r\n 15 \r\n 7 \r\n 12 \r\n 9 \r\n 8 \r\n4T8d.=/\r\n' >"$work/old.rvk"

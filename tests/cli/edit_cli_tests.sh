@@ -5,11 +5,7 @@
 set -u
 root=$1
 cli=${RUVENK_CLI:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+. "$(dirname "$0")/check_lib.sh"
 # run NAME EXPECTED_EXIT SCRIPT_TEXT ARGS...: writes the script, runs edit
 # with it, keeps standard output and error in $work/out and $work/err.
 run() {
@@ -22,9 +18,6 @@ run() {
 }
 expect_out_exactly() {  # NAME TEXT
   printf '%s' "$2" | cmp -s - "$work/out" || { fail "$1: output differs"; echo "--- got:"; cat "$work/out"; echo "--- expected:"; printf '%s' "$2"; }
-}
-expect_err() {
-  grep -qF -- "$2" "$work/err" || { fail "$1: error lacks '$2'"; cat "$work/err"; }
 }
 
 example=$root/examples/buselik.rvk

@@ -3,28 +3,7 @@
 # their rows, malformed files, the general check of an import, the export.
 set -u
 cli=${RUVENK_CLI:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-check() {  # NAME EXPECTED_EXIT COMMAND...
-  local name=$1 want=$2
-  shift 2
-  "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAIL $name: exit $got, expected $want"; cat "$work/err"; failures=$((failures + 1))
-  fi
-}
-expect_out() {
-  grep -qF -- "$2" "$work/out" || { echo "FAIL $1: output lacks '$2'"; cat "$work/out"; failures=$((failures + 1)); }
-}
-expect_err() {
-  grep -qF -- "$2" "$work/err" || { echo "FAIL $1: error lacks '$2'"; cat "$work/err"; failures=$((failures + 1)); }
-}
-expect_lines() {  # NAME TEXT: the output is exactly these lines (words separated by blanks)
-  [ "$(tr '\n' ' ' <"$work/out")" = "$2" ] || { echo "FAIL $1: got '$(tr '\n' ' ' <"$work/out")'"; failures=$((failures + 1)); }
-}
+. "$(dirname "$0")/check_lib.sh"
 row() {  # KOD NOTA53 KOMA53 PAY PAYDA MS LNS SOZ OFFSET
   printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t96\t%s\t%s\n' "$n" "$1" "$2" "$2" "$3" "$3" "$4" "$5" "$6" "$7" "$8" "$9"
   n=$((n + 1))

@@ -5,28 +5,7 @@ set -u
 root=$1
 cli=${RUVENK_CLI:?}
 fixtures=$root/tests/perform/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-check() {  # NAME EXPECTED_EXIT COMMAND...
-  local name=$1 want=$2
-  shift 2
-  "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAIL $name: exit $got, expected $want"; cat "$work/err"; failures=$((failures + 1))
-  fi
-}
-expect_out() {
-  grep -qF -- "$2" "$work/out" || { echo "FAIL $1: output lacks '$2'"; cat "$work/out"; failures=$((failures + 1)); }
-}
-expect_err() {
-  grep -qF -- "$2" "$work/err" || { echo "FAIL $1: error lacks '$2'"; cat "$work/err"; failures=$((failures + 1)); }
-}
-expect_lines() {  # NAME TEXT: the output is exactly these lines (words separated by blanks)
-  [ "$(tr '\n' ' ' <"$work/out")" = "$2" ] || { echo "FAIL $1: got '$(tr '\n' ' ' <"$work/out")'"; failures=$((failures + 1)); }
-}
+. "$(dirname "$0")/check_lib.sh"
 hex_of() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 
 repeat=$fixtures/repeat-volta.rvk  # |: A [1 B ] :| [2 C ] D
