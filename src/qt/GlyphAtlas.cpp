@@ -151,11 +151,13 @@ void GlyphAtlas::Draw(QPainter& painter, int id, const QRectF& box) const {
     t.translate(box.x(), box.y());
     t.scale(box.width() / info->width, box.height() / info->height);
     painter.setTransform(t, true);
-    // Shrunk below its design size (the screen), a picture's hairlines and
-    // stems would fade to grey between two pixels: a thin outline keeps
-    // them black, as a shrunk black-on-white bitmap keeps its black pixels.
+    // Shrunk far below its design size (the screen, about a fifth), a
+    // picture's hairlines and stems would fade to grey between two pixels: a
+    // thin outline keeps them black, as a shrunk black-on-white bitmap keeps
+    // its black pixels. On paper (half the design size and more) a stem is
+    // several dots wide, and outlining every picture would only cost time.
     const double scale = std::min(box.width() / info->width, box.height() / info->height);
-    if (scale < 1.0) {
+    if (scale < 0.5) {
         QPen outline(Qt::black, 0.8 * (1.0 - scale));
         outline.setCosmetic(true);
         painter.setPen(outline);
