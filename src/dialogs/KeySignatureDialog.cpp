@@ -160,12 +160,7 @@ KeySignatureDialog::Box KeySignatureDialog::PreviewBox() {
 void KeySignatureDialog::Draw(Surface& surface) {
     const int b = g_metrics.baseUnit;
     const int s = g_metrics.stepUnit;
-    const Box box = PreviewBox();
-    {
-        ScopedPen pen(surface, Pen{1, COLOR_WHITE});
-        ScopedBrush brush(surface, Brush{COLOR_WHITE});
-        surface.Rectangle(box.left, box.top, box.right, box.bottom);
-    }
+    ClearPreview(surface, PreviewBox());
     PublishSettings();
     DrawBitmap(GLYPH_CLEF_BAROK, 72 * b, 10 * b, surface);
     for (int i = 0; i < EDITS; ++i) {

@@ -5,6 +5,8 @@
 // instance for its whole life: the texts outlive one use.
 #pragma once
 
+#include "dialogs/PreviewArea.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -61,9 +63,7 @@ public:
     // The preview, in the dialog's coordinates (baseUnit b, stepUnit s of the
     // screen): a white box from (68b, 6b) to (127b, 43b), the clef, the
     // entries and the five staff lines.
-    struct Box {
-        int left, top, right, bottom;
-    };
+    using Box = PreviewArea;
     static Box PreviewBox();
     void Draw(Surface& surface);
 

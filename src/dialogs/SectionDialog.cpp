@@ -91,12 +91,7 @@ SectionDialog::Box SectionDialog::PreviewBox() {
 void SectionDialog::DrawPreview(Surface& surface) {
     const int b = g_metrics.baseUnit;
     const int s = g_metrics.stepUnit;
-    const Box box = PreviewBox();
-    {
-        ScopedPen pen(surface, Pen{1, COLOR_WHITE});
-        ScopedBrush brush(surface, Brush{COLOR_WHITE});
-        surface.Rectangle(box.left, box.top, box.right, box.bottom);
-    }
+    ClearPreview(surface, PreviewBox());
     sHane& marker = request_.marker;
     marker.x = 89 * b;
     marker.y = 63 * b;

@@ -5,6 +5,8 @@
 // The form fills the marker of the editing command's request.
 #pragma once
 
+#include "dialogs/PreviewArea.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +49,7 @@ public:
 
     // The preview, in the dialog's coordinates: a white box from (84b, 6b) to
     // (142b, 55b), the marker at (89b, 63b) and five staff lines.
-    struct Box {
-        int left, top, right, bottom;
-    };
+    using Box = PreviewArea;
     static Box PreviewBox();
     void DrawPreview(Surface& surface);
 
