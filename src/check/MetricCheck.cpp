@@ -78,11 +78,15 @@ private:
     // A step that changed the walker's section values. False ends the check.
     bool SectionChange(const sFigur& f) {
         if (SubMeasured()) {
-            const bool wrong =
-                (sum_ != 0 && sum_ != expected_) || (subCount_ != 0 && subIndex_ != subCount_ - 1);
-            // A cycle just closed by its double barline is no open cycle.
+            // The cycle is whole only when its usul line has just closed it
+            // (nothing summed, back at the first sub-measure) or when the marker
+            // itself closes it (the last sub-measure is full). A last
+            // sub-measure with nothing in it is a cycle cut short.
             const bool justClosed = sum_ == 0 && subIndex_ == 0;
-            if (wrong && !justClosed) {
+            // (With no unit yet the cycle was never divided: subCount_ is 0.)
+            const bool markerCloses =
+                sum_ == expected_ && (subCount_ == 0 || subIndex_ == subCount_ - 1);
+            if (!justClosed && !markerCloses) {
                 walker_.AddFinding(&f, 5, true);
                 return false;
             }

@@ -85,6 +85,53 @@ INSTANTIATE_TEST_SUITE_P(
         MetricCase{"UsulWithoutUnitSubMeasures", "Hu38 4*a | 4*a ||", true, F{}, METRE_NOTE_FIRST}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A new section marker after a big usul's cycle, with the sub-measure check on
+// and off. Each score ends in a short measure, so a run that goes on past the
+// marker reports it and a run that stops at the marker does not.
+struct SectionChangeCase {
+    const char* name;
+    const char* score;
+    F withSubMeasures;
+    F withoutSubMeasures;
+};
+
+class BigUsulSectionChange : public ::testing::TestWithParam<SectionChangeCase> {};
+
+TEST_P(BigUsulSectionChange, Check) {
+    const SectionChangeCase& c = GetParam();
+    for (bool subMeasures : {true, false}) {
+        SCOPED_TRACE(subMeasures ? "sub-measures checked" : "sub-measures not checked");
+        CRuvenkDoc doc;
+        perform_test::BuildScore(doc, c.score);
+        sIcra walker(doc.figures, 0, doc.FigureCount());
+        GeneralCheck(walker, subMeasures);
+        F found;
+        for (const Finding& f : walker.Findings()) {
+            int index = -1;
+            for (int i = 0; i < doc.FigureCount(); ++i)
+                if (doc.figures[i].get() == f.figure) index = i;
+            found.emplace_back(index, f.code);
+        }
+        EXPECT_EQ(found, subMeasures ? c.withSubMeasures : c.withoutSubMeasures);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BigUsulSectionChange,
+    ::testing::Values(
+        SectionChangeCase{"ClosedByDoubleBarline", "H16/4u38 " FER_CYCLE " H4/4u2 3*a |",
+                          F{{25, 6}}, F{{25, 6}}},
+        SectionChangeCase{"ClosedByMarker", "H16/4u38 4*a | 4*a | 4*a | 4*a H4/4u2 3*a |",
+                          F{{24, 6}}, F{{24, 6}}},
+        // Three full sub-measures and an empty fourth: the cycle is 12 beats.
+        SectionChangeCase{"LastSubMeasureEmpty", "H16/4u38 4*a | 4*a | 4*a | H4/4u2 3*a |",
+                          F{{16, 5}}, F{{16, 6}}},
+        SectionChangeCase{"MiddleSubMeasureEmpty", "H16/4u38 4*a | 4*a | H4/4u2 3*a |",
+                          F{{11, 5}}, F{{11, 6}}},
+        SectionChangeCase{"MiddleSubMeasureShort", "H16/4u38 4*a | 2*a H4/4u2 3*a |", F{{8, 5}},
+                          F{{8, 6}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(MetricCheck, AsksAboutSubMeasuresOnlyForBigUsuls) {
     CRuvenkDoc doc;
     perform_test::BuildScore(doc, "H4/4u2 4*a |");
