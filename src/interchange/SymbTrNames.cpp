@@ -104,18 +104,6 @@ std::string UsulKey(std::string_view name) {
     return NameKey(folded);
 }
 
-int DigitSum(std::string_view digits, std::size_t count) {
-    int sum = 0;
-    for (std::size_t i = 0; i < count && i < digits.size(); ++i) sum += digits[i] - '0';
-    return sum;
-}
-
-std::vector<int> Digits(std::string_view digits, std::size_t count) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < count && i < digits.size(); ++i) out.push_back(digits[i] - '0');
-    return out;
-}
-
 }  // namespace
 
 std::string FoldTurkish(std::string_view text) {
@@ -292,14 +280,7 @@ std::vector<int> SubMeasureBeats(int row) {
     if (row < 0 || row >= USUL_COUNT) return {};
     const UsulRow& u = USULS[static_cast<std::size_t>(row)];
     if (u.beats <= 15) return {};
-    std::string_view own = u.measureLengths;
-    if (DigitSum(own, own.size()) == u.beats) return Digits(own, own.size());
-    if (row > 0) {
-        std::string_view before = USULS[static_cast<std::size_t>(row - 1)].measureLengths;
-        if (!before.empty() && DigitSum(before, before.size()) == u.beats)
-            return Digits(before, before.size());
-    }
-    for (std::size_t n = own.size(); n > 0; --n)
-        if (DigitSum(own, n) == u.beats) return Digits(own, n);
-    return {};
+    std::vector<int> beats;
+    for (char c : u.measureLengths) beats.push_back(c - '0');
+    return beats;
 }

@@ -61,8 +61,6 @@ struct UsulMatch {
 };
 UsulMatch MatchUsul(std::string_view name, int metre, int unit);
 
-// Sub-measure lengths in beats for an usul row with more than 15 beats: the
-// row's own string when it adds up to the row's beats, else the string of the
-// row before it when that one does (some strings of the table stand one row
-// early), else the longest prefix of its own that does; empty when none fits.
+// Sub-measure lengths in beats for an usul row with more than 15 beats, as
+// the usul table's measure-length string gives them; empty when it has none.
 std::vector<int> SubMeasureBeats(int usulRow);

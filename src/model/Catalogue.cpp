@@ -2,6 +2,16 @@
 // with their key signatures, forms, usuls with their stroke patterns and
 // measure lengths, and the texts of the check findings. Texts are UTF-8; the
 // trailing blanks of the names are part of the text.
+//
+// The measure-length strings of the long usuls stood one row early in the
+// table this one was taken from (Nîm Devir held Fahte's "4664", Fahte Durak
+// Evferi's, and so on down to Hâvî, whose string added up to 84 beats). They
+// are realigned here, once, so that every string adds up to its own row's
+// beats and the importer, the metric check and the editor's sub-measure lines
+// read the same lengths: each row takes its own string when that adds up,
+// else the string of the row before it. Darb-i Türkî held two cycles
+// ("64446444") and keeps one; Nîm Devir, whose string stood at Darb-i Türkî,
+// takes the same "6444".
 #include "model/Catalogue.h"
 
 const std::array<MakamRow, MAKAM_COUNT> MAKAMS = {{
@@ -251,25 +261,25 @@ const std::array<UsulRow, USUL_COUNT> USULS = {{
     {"Fer-i Muhammes", 16, "a2b1x1a2y2a1x1a1c1z2b1x1", "4444"},  // 39
     {"Nîm Berefsân", 16, "a2x1a2x1a2a1x1b1c1z2b1x1", "3544"},  // 40
     {"Nîm Hafîf", 16, "a1x1z2a1x1z2a1x1b1c1z1g1b!x!c!x!", "4444"},  // 41
-    {"Darb-i Türkî", 18, "z2y1x1a1x1a2b2z2b1x1a2b1c1", "64446444"},  // 42
-    {"Nîm Devir", 18, "a2b2x2a2b2z2k2a1x1b1x1", "4664"},  // 43
-    {"Fahte", 20, "a2b1c1z2y2x2a2y2h2a1x1b1x1", "54444"},  // 44
-    {"Durak Evferi", 21, "a1x1b1z2a4a4z4z4", "64444"},  // 45
-    {"Hezec", 22, "a2b1c1z2a1c1z2a2y2a2y2b1x1b1x1", "44664"},  // 46
+    {"Darb-i Türkî", 18, "z2y1x1a1x1a2b2z2b1x1a2b1c1", "6444"},  // 42
+    {"Nîm Devir", 18, "a2b2x2a2b2z2k2a1x1b1x1", "6444"},  // 43
+    {"Fahte", 20, "a2b1c1z2y2x2a2y2h2a1x1b1x1", "4664"},  // 44
+    {"Durak Evferi", 21, "a1x1b1z2a4a4z4z4", "54444"},  // 45
+    {"Hezec", 22, "a2b1c1z2a1c1z2a2y2a2y2b1x1b1x1", "64444"},  // 46
     {"Cember", 24, "a2b1x1a2b1c1z2y2x2a2y2h2a1x1b1x1", "46644"},  // 47
-    {"Nîm Sakîl", 24, "a2b1x1a2b1x1b1x1a2b1x1c!x!c1z2k2a1x1b1x1", "544544"},  // 48
+    {"Nîm Sakîl", 24, "a2b1x1a2b1x1b1x1a2b1x1c!x!c1z2k2a1x1b1x1", "46644"},  // 48
     {"Evsat", 26, "a1x1b1z2a2y2a2b2z2b1z2a4a4", "544544"},  // 49
-    {"Beste Devr-i Revâni", 26, "a5b4x4a5y4x4", "664444"},  // 50
+    {"Beste Devr-i Revâni", 26, "a5b4x4a5y4x4", "544544"},  // 50
     {"Firengî Fer", 28, "b2a4b2a4a2y2a2b2z2k2a1x1b1x1", "644644"},  // 51
     {"Devr-i Kebîr", 28, "a2b2y2a1y1c!x!b1z2y2z2a2b2z2k2a1x1b1x1", "644644"},  // 52
     {"Muzaaf Devr-i Kebîr", 28, "a1b1y1a2z2z2b1z2a1x1a1b1y1a2z2z2b1z2a1x1", "464644"},  // 53
-    {"Remel", 28, "a2b1x1a2b1x1b1x1a2b1x1a!x!c'x'b!z2z2a1y1a1a1z1k1a!y!b!x!", "44444444"},  // 54
+    {"Remel", 28, "a2b1x1a2b1x1b1x1a2b1x1a!x!c'x'b!z2z2a1y1a1a1z1k1a!y!b!x!", "464644"},  // 54
     {"Muhammes", 32, "a2b1x1a2y2a2b2z2b1x1a2y2b1x1a2z2k2a1x1b1x1", "44444444"},  // 55
     {"Hafîf", 32, "a1x1z2a1x1z2a2b1x1a1x1z2a2b1x1a1c1y1c!x!a1y1c!x!b1z1k1a!x!b!x!", "6644444"},  // 56
-    {"Berefsân", 32, "a4y2a4y2a4b2x2a2b2z2k2a1x1b1x1", "444464444"},  // 57
-    {"Darb-i Hüner", 38, "a2y2a2y2a2b1x1a2b2x2a4z4a4a1x1b1x1", "4646664444"},  // 58
-    {"Sakîl", 48, "a2b1x1a2b1x1b1x1a2b1x1a!x!c'x'c!z2y2a2b2x2a2y2x2a2b1x1c1c1x1c!x!c1x1c!x!c1y1h1b!x!b!x!", "446644444444444"},  // 59
-    {"Hâvî", 64, "a2b1x1a2b1x1a2b1x1b1x1a2b1x1b1x1a2y2a2b2a1x1b1x1a2b1x1a1c1z2a1x1a2z2b1x1b1x1z2b1x1z2a1x1b1c1z2b1x1", "4644464646444444444"},  // 60
+    {"Berefsân", 32, "a4y2a4y2a4b2x2a2b2z2k2a1x1b1x1", "6644444"},  // 57
+    {"Darb-i Hüner", 38, "a2y2a2y2a2b1x1a2b2x2a4z4a4a1x1b1x1", "444464444"},  // 58
+    {"Sakîl", 48, "a2b1x1a2b1x1b1x1a2b1x1a!x!c'x'c!z2y2a2b2x2a2y2x2a2b1x1c1c1x1c!x!c1x1c!x!c1y1h1b!x!b!x!", "4646664444"},  // 59
+    {"Hâvî", 64, "a2b1x1a2b1x1a2b1x1b1x1a2b1x1b1x1a2y2a2b2a1x1b1x1a2b1x1a1c1z2a1x1a2z2b1x1b1x1z2b1x1z2a1x1b1c1z2b1x1", "446644444444444"},  // 60
     {"Darb-i Fetih", 88, "a2b1x1a2b1x1b1x1a2b1x1a2y2a2b1x1a2y2x2a2b1x1b1x1a2b1x1a2y2a2b2a2a1x1b1x1a2b1x1c2x2a1x1b1c1z2b1x1b1x1z2b1x1z2a1x1b1c1z2b1x1a1x1", ""},  // 61
 }};
 

@@ -205,10 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SymbTrNames, SubMeasureLengths) {
     EXPECT_EQ(SubMeasureBeats(38), (std::vector<int>{4, 4, 4, 4}));  // Fer, as the table has it
     EXPECT_EQ(SubMeasureBeats(56), (std::vector<int>{6, 6, 4, 4, 4, 4, 4}));  // Hafîf
-    EXPECT_EQ(SubMeasureBeats(44),
-              (std::vector<int>{4, 6, 6, 4}));  // Fahte: the string one row early
-    EXPECT_EQ(SubMeasureBeats(42),
-              (std::vector<int>{6, 4, 4, 4}));           // Darb-i Türkî: a prefix of 18 beats
+    EXPECT_EQ(SubMeasureBeats(44), (std::vector<int>{4, 6, 6, 4}));  // Fahte
+    EXPECT_EQ(SubMeasureBeats(42), (std::vector<int>{6, 4, 4, 4}));  // Darb-i Türkî: one cycle
+    EXPECT_EQ(SubMeasureBeats(43), (std::vector<int>{6, 4, 4, 4}));  // Nîm Devir
     EXPECT_EQ(SubMeasureBeats(2), std::vector<int>{});   // Sofyan: no sub-measures
     EXPECT_EQ(SubMeasureBeats(61), std::vector<int>{});  // Darb-i Fetih: none in the table
     for (int row = 37; row <= 60; ++row) {

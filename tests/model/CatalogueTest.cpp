@@ -73,7 +73,17 @@ TEST(Catalogue, MeasureLengthsOnlyForTheLongUsuls) {
         EXPECT_EQ(!USULS[i].measureLengths.empty(), i >= 37 && i <= 60) << i;
     EXPECT_EQ(USULS[61].name, "Darb-i Fetih");
     EXPECT_EQ(USULS[61].beats, 88);
-    EXPECT_EQ(USULS[43].measureLengths, "4664");
+    // The strings that stood one row early are realigned: every string adds
+    // up to its own row's beats.
+    EXPECT_EQ(USULS[43].measureLengths, "6444");  // Nîm Devir
+    EXPECT_EQ(USULS[44].measureLengths, "4664");  // Fahte
+    EXPECT_EQ(USULS[45].measureLengths, "54444");  // Durak Evferi
+    EXPECT_EQ(USULS[60].measureLengths, "446644444444444");  // Hâvî
+    for (int i = 37; i <= 60; ++i) {
+        int sum = 0;
+        for (char c : USULS[i].measureLengths) sum += c - '0';
+        EXPECT_EQ(sum, USULS[i].beats) << i << " " << USULS[i].name;
+    }
     EXPECT_EQ(USULS[31].name, "Nîm  Evsat");  // two blanks, as the table has it
 }
 
