@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/sAyirgac.h"
 #include "model/sEs.h"
 #include "model/sNota.h"
 #include "perform/Durations.h"
@@ -61,6 +62,8 @@ void MidiBuilder::Build(const MidiSettings& settings, std::vector<PerformedNote>
     for (const auto& entry : keySignature_)
         keyKoma_[static_cast<std::size_t>(PitchClass(entry->staffPos))] = entry->komaTenths;
     currentKoma_ = keyKoma_;
+    graceTicks_ = graceDebt_ = 0;
+    gracesLeft_ = 0;
 
     while (sFigur* f = walker_.Next()) {
         if (walker_.SectionChanged()) SectionChange();
@@ -85,6 +88,7 @@ void MidiBuilder::Build(const MidiSettings& settings, std::vector<PerformedNote>
                 break;
         }
     }
+    FlushGraceTime();
     listing_ = nullptr;
 }
 
@@ -119,10 +123,84 @@ void MidiBuilder::Accidental(int index) {
     currentKoma_[static_cast<std::size_t>(PitchClass(note->staffPos))] = accidental->komaTenths;
 }
 
+// The grace notes that follow the figure at `index` in the figure array, as
+// the formal check links them to it: up to the next note or rest, or a repeat
+// barline or segno sign, which end the link.
+int MidiBuilder::GraceRunLength(int index) const {
+    const auto figures = walker_.Figures();
+    int count = 0;
+    for (auto j = static_cast<std::size_t>(index) + 1; j < figures.size(); ++j) {
+        const sFigur& f = *figures[j];
+        if (f.kind == KIND_NOTA) {
+            if (!static_cast<const sNota&>(f).IsGrace()) break;
+            ++count;
+        } else if (f.kind == KIND_ES || f.kind == KIND_SENYO) {
+            break;
+        } else if (f.kind == KIND_AYIRGAC &&
+                   (f.subtype == BAR_REPEAT_START || f.subtype == BAR_REPEAT_END ||
+                    f.subtype == BAR_DOUBLE_REPEAT)) {
+            break;
+        }
+    }
+    return count;
+}
+
+// The timing code of the first note or rest after `index` that is no grace
+// note, or -1.
+int MidiBuilder::NextTimedCode(int index) const {
+    const auto figures = walker_.Figures();
+    for (auto j = static_cast<std::size_t>(index) + 1; j < figures.size(); ++j) {
+        const sFigur& f = *figures[j];
+        if (f.kind == KIND_ES) return f.timing;
+        if (f.kind == KIND_NOTA && !static_cast<const sNota&>(f).IsGrace()) return f.timing;
+    }
+    return -1;
+}
+
+void MidiBuilder::StartGraceRun(int index, std::int64_t ticks) {
+    FlushGraceTime();
+    gracesLeft_ = GraceRunLength(index);
+    graceTicks_ = gracesLeft_ > 0 ? ticks : 0;
+}
+
+// An even share of the run's time; the last grace note takes what is left.
+std::int64_t MidiBuilder::TakeGraceTicks() {
+    if (gracesLeft_ <= 0) return 0;
+    const std::int64_t share = graceTicks_ / gracesLeft_;
+    graceTicks_ -= share;
+    --gracesLeft_;
+    return share;
+}
+
+// Time a run gave up but no grace note used (the walk left the run early) is
+// kept as silence, so that the melody stays in step with the kudüm.
+void MidiBuilder::FlushGraceTime() {
+    if (graceTicks_ > 0) {
+        if (settings_->instrument1 != NO_INSTRUMENT)
+            AddNoteEvents(tracks_.buffers[0], 0, 0, graceTicks_, 0, 0, 0);
+        if (settings_->instrument2 != NO_INSTRUMENT)
+            AddNoteEvents(tracks_.buffers[1], 0, 0, graceTicks_, 0, 0, 1);
+    }
+    graceTicks_ = 0;
+    gracesLeft_ = 0;
+}
+
 void MidiBuilder::PlayNote(const sNota& n, int index) {
     const int c = n.timing;
     int sound = 0, silence = 0;
-    if (c < TIMING_SLURRED) {
+    std::int64_t graceSound = -1;  // a grace note's ticks
+    if (n.IsGrace()) {
+        if (gracesLeft_ == 0) {
+            // Nothing before it to take time from (the start of the score, a
+            // repeat barline, a segno sign): the note or rest after the run
+            // gives up its gap.
+            const int next = NextTimedCode(index - 1);
+            const std::int64_t ticks = next < 0 ? 0 : std::int64_t{tickFactor} * NoteGap(next);
+            StartGraceRun(index - 1, ticks);
+            graceDebt_ += graceTicks_;
+        }
+        graceSound = TakeGraceTicks();
+    } else if (c < TIMING_SLURRED) {
         sound = NoteLength(c) - NoteGap(c);
         silence = NoteGap(c);
         measureSum_ += NoteLength(c);
@@ -132,11 +210,13 @@ void MidiBuilder::PlayNote(const sNota& n, int index) {
     } else if (c < TIMING_GRACE) {
         sound = NoteLength(c) - NoteGap(c);
         measureSum_ += NoteLength(c);
-    } else if (c < TIMING_UNPLAYABLE) {
-        sound = NoteGap(c - TIMING_GRACE);
     }
-    const std::int64_t soundTicks = std::int64_t{tickFactor} * sound;
-    const std::int64_t silenceTicks = std::int64_t{tickFactor} * silence;
+    std::int64_t soundTicks = graceSound >= 0 ? graceSound : std::int64_t{tickFactor} * sound;
+    std::int64_t silenceTicks = std::int64_t{tickFactor} * silence;
+    if (!n.IsGrace()) {
+        FlushGraceTime();
+        PayGraceDebt(soundTicks, silenceTicks);
+    }
     const Instrument& i1 = INSTRUMENTS_1[static_cast<std::size_t>(settings_->instrument1)];
     const Instrument& i2 = INSTRUMENTS_2[static_cast<std::size_t>(settings_->instrument2)];
 
@@ -155,7 +235,7 @@ void MidiBuilder::PlayNote(const sNota& n, int index) {
         velocity = velocity / 2 + 40;  // the first note after a barline is accented
         v = velocity;
     }
-    const bool played = c < TIMING_UNPLAYABLE;
+    const bool played = n.IsGrace() ? soundTicks > 0 : c < TIMING_UNPLAYABLE;
     if (played) {
         if (settings_->instrument1 != NO_INSTRUMENT)
             AddNoteEvents(tracks_.buffers[0], note1, bend, soundTicks, silenceTicks, v, 0);
@@ -170,21 +250,36 @@ void MidiBuilder::PlayNote(const sNota& n, int index) {
         listing_->push_back({index, false, n.value, c, n.staffPos, k,
                              settings_->instrument1 != NO_INSTRUMENT ? note1 : -1, bend, played,
                              soundTicks, silenceTicks});
+    if (!n.IsGrace() && c >= TIMING_BEFORE_GRACE && c < TIMING_GRACE)
+        StartGraceRun(index, std::int64_t{tickFactor} * NoteGap(c));
     MeasureEndCheck();
+}
+
+// Grace notes before this note or rest that took their time from it.
+void MidiBuilder::PayGraceDebt(std::int64_t& soundTicks, std::int64_t& silenceTicks) {
+    const std::int64_t fromSound = std::min(graceDebt_, soundTicks);
+    soundTicks -= fromSound;
+    silenceTicks -= std::min(graceDebt_ - fromSound, silenceTicks);
+    graceDebt_ = 0;
 }
 
 void MidiBuilder::PlayRest(const sEs& r, int index) {
     const int c = r.timing;
     measureSum_ += NoteLength(c);
-    const int sound =
-        c < TIMING_GRACE ? NoteLength(c) : NoteLength(c - TIMING_GRACE) - NoteGap(c - TIMING_GRACE);
-    const std::int64_t soundTicks = std::int64_t{tickFactor} * sound;
+    // A rest before grace notes gives up its gap to them, as a note does.
+    const bool beforeGrace = c >= TIMING_BEFORE_GRACE && c < TIMING_GRACE;
+    const int sound = beforeGrace ? NoteLength(c) - NoteGap(c) : NoteLength(c);
+    std::int64_t soundTicks = std::int64_t{tickFactor} * sound;
+    std::int64_t noSilence = 0;
+    FlushGraceTime();
+    PayGraceDebt(soundTicks, noSilence);
     if (settings_->instrument1 != NO_INSTRUMENT)
         AddNoteEvents(tracks_.buffers[0], 0, 0, soundTicks, 0, 0, 0);
     if (settings_->instrument2 != NO_INSTRUMENT)
         AddNoteEvents(tracks_.buffers[1], 0, 0, soundTicks, 0, 0, 1);
     if (listing_ != nullptr)
         listing_->push_back({index, true, r.value, c, 0, 0, -1, 0, true, soundTicks, 0});
+    if (beforeGrace) StartGraceRun(index, std::int64_t{tickFactor} * NoteGap(c));
     MeasureEndCheck();
 }
 

@@ -66,6 +66,16 @@ private:
     void Accidental(int index);
     void PlayNote(const sNota& note, int index);
     void PlayRest(const sEs& rest, int index);
+    // Grace notes take their time from the note or rest before them (its
+    // articulation gap), shared evenly by every grace note of the run, or,
+    // with nothing before them, from the note or rest after them: they never
+    // lengthen the piece, and every one sounds.
+    int GraceRunLength(int index) const;
+    int NextTimedCode(int index) const;
+    void StartGraceRun(int index, std::int64_t ticks);
+    std::int64_t TakeGraceTicks();
+    void FlushGraceTime();
+    void PayGraceDebt(std::int64_t& soundTicks, std::int64_t& silenceTicks);
     void MeasureEndCheck();
     void KudumCycle(int layer, MidiBuffer& buffer);
 
@@ -80,4 +90,7 @@ private:
     int measureLength_ = 0;
     std::array<int, 7> keyKoma_{};
     std::array<int, 7> currentKoma_{};
+    std::int64_t graceTicks_ = 0;  // ticks left for the grace notes of the run
+    int gracesLeft_ = 0;           // grace notes of the run still to play
+    std::int64_t graceDebt_ = 0;   // ticks the next note or rest gives to grace notes before it
 };

@@ -127,8 +127,10 @@ TEST_F(Builder, SlursGraceNotesAndLegato) {
     EXPECT_EQ(notes[2].soundTicks,
               84 * 80);  // a grace note follows: its gap is the grace note's time
     EXPECT_EQ(notes[2].silenceTicks, 0);
-    EXPECT_EQ(notes[3].soundTicks, 12 * 80);  // the grace note sounds for the gap
-    EXPECT_FALSE(notes[4].played);            // a second grace note cannot be played
+    // The two grace notes share the gap.
+    EXPECT_EQ(notes[3].soundTicks, 6 * 80);
+    EXPECT_TRUE(notes[4].played);
+    EXPECT_EQ(notes[4].soundTicks, 6 * 80);
     // Instrument 2 (legato) holds the second quarter through its gap.
     std::string text = DescribeMidiFile(WriteMidiFile(settings, builder->Tracks()));
     EXPECT_NE(text.find("track 2\n  0 control ch1 7 90\n  0 program ch1 77\n  0 bend ch1 64\n  0 "
@@ -139,6 +141,62 @@ TEST_F(Builder, SlursGraceNotesAndLegato) {
         << text;
     EXPECT_NE(text.find("  7680 on ch0 69 91\n  14400 off ch0 69 64\n"), std::string::npos) << text;
 }
+
+// Grace notes take the gap of the note or rest before them, shared by every
+// grace note of a run, or, with nothing before them, of the note after them:
+// the melody keeps the length of its notes and rests, and every grace note
+// sounds.
+struct GraceCase {
+    const char* name;
+    const char* score;
+    int units;   // the score's length in duration units
+    int graces;  // grace notes in it
+    std::int64_t firstGraceTicks;
+};
+
+class Graces : public Builder, public ::testing::WithParamInterface<GraceCase> {};
+
+TEST_P(Graces, NeverLengthenThePieceAndAllSound) {
+    const GraceCase& c = GetParam();
+    const auto notes = Build(c.score);
+    std::int64_t ticks = 0;
+    int graces = 0;
+    std::int64_t first = -1;
+    for (const auto& n : notes) {
+        ticks += n.soundTicks + n.silenceTicks;
+        if (n.value != 7) continue;
+        ++graces;
+        EXPECT_TRUE(n.played) << n.index;
+        EXPECT_GT(n.soundTicks, 0) << n.index;
+        if (first < 0) first = n.soundTicks;
+    }
+    EXPECT_EQ(graces, c.graces);
+    EXPECT_EQ(ticks, std::int64_t{c.units} * 80);
+    EXPECT_EQ(first, c.firstGraceTicks);
+    // The melody track holds exactly that time too, as a whole note does.
+    auto trackEnd = [&] {
+        const std::string text = DescribeMidiFile(WriteMidiFile(settings, builder->Tracks()));
+        const std::size_t end = text.find(" end\n", text.find("track 1\n"));
+        return std::stoll(text.substr(text.rfind('\n', end) + 1));
+    };
+    const long long end = trackEnd();
+    Build("H4/4 n9/0");
+    EXPECT_EQ(end - trackEnd(), (c.units - 384) * 80LL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Graces,
+    ::testing::Values(
+        GraceCase{"AfterANote", "H4/4 n9/2 n10/7 n9/2 n9/1", 384, 1, 12 * 80},
+        GraceCase{"AfterARest", "H4/4 r2 n10/7 n9/2 n9/1", 384, 1, 12 * 80},
+        GraceCase{"TwoAfterANote", "H4/4 n9/2 n10/7 n11/7 n9/2 n9/1", 384, 2, 6 * 80},
+        GraceCase{"ThreeAfterAnEighth", "H4/4 n9/3 n10/7 n11/7 n12/7 n9/3 n9/2 n9/1", 384, 3,
+                  8 * 80 / 3},
+        GraceCase{"AcrossAPlainBarline", "H2/4 n9/2 n9/2 | n10/7 n9/2 n9/2", 384, 1, 12 * 80},
+        GraceCase{"AtTheStart", "H4/4 n10/7 n11/7 n9/2 n9/2 n9/1", 384, 2, 6 * 80},
+        GraceCase{"AfterASegno", "H2/4 n9/1 S n10/7 n9/1", 384, 1, 16 * 80},
+        GraceCase{"AfterARepeatStart", "H2/4 n9/1 |: n10/7 r1 :|", 576, 2, 16 * 80}),
+    [](const ::testing::TestParamInfo<GraceCase>& info) { return info.param.name; });
 
 TEST_F(Builder, RestsAreSilentStretchesOnEveryPresentInstrument) {
     settings.instrument2 = NO_INSTRUMENT;
