@@ -1,7 +1,9 @@
 // "İçe aktar..." and "Dışa aktar...": SymbTr text scores come in as new score
 // windows, and the active score goes out as MusicXML.
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 
 #include "app/MainFrame.h"
 #include "app/QtPorts.h"
@@ -9,18 +11,47 @@
 #include "interchange/MusicXmlExport.h"
 #include "interchange/SymbTrImport.h"
 
-void MainFrame::ImportWithDialog() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString::fromUtf8("İçe aktar"), QString(),
-        QString::fromUtf8("SymbTr notaları (*.txt);;Tüm Dosyalar (*)"));
-    if (!path.isEmpty()) ImportScore(path);
+namespace {
+
+// A file dialog of our own drawing with one check box under the file list;
+// the chosen path, or empty when cancelled, and the box's state in `checked`.
+QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption,
+                   const QString& suggestion, const QString& filter, const QString& boxText,
+                   bool& checked) {
+    QFileDialog dialog(parent, caption, suggestion, filter);
+    auto* box = new QCheckBox(boxText, &dialog);
+    box->setChecked(checked);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    checked = box->isChecked();
+    return dialog.selectedFiles().front();
 }
 
-ScoreWindow* MainFrame::ImportScore(const QString& path) {
+}  // namespace
+
+void MainFrame::ImportWithDialog() {
+    bool exact = false;
+    const QString path = ChooseFile(
+        this, QFileDialog::AcceptOpen, QString::fromUtf8("İçe aktar"), QString(),
+        QString::fromUtf8("SymbTr notaları (*.txt);;Tüm Dosyalar (*)"),
+        QString::fromUtf8("Tam 53 ses yazımı (her nota kendi koma değeriyle yazılır ve çalınır)"),
+        exact);
+    if (path.isEmpty()) return;
+    ImportOptions options;
+    options.spelling = exact ? Spelling::Exact : Spelling::Notation;
+    ImportScore(path, options);
+}
+
+ScoreWindow* MainFrame::ImportScore(const QString& path, const ImportOptions& options) {
     auto document = std::make_shared<ScoreDocument>();
     std::string error;
     ImportReport report;
-    if (!ImportSymbTr(U(path), document->doc, error, &report)) {
+    if (!ImportSymbTr(U(path), document->doc, error, &report, options)) {
         QtPrompter(this).MessageBox(APP_TITLE, "İçe aktarılamadı:\n" + U(path) + "\n\n" + error,
                                     MessageIcon::Error, MessageButtons::Ok);
         return nullptr;

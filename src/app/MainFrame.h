@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/FigureBars.h"
+#include "interchange/SymbTrImport.h"
 
 class Beeper;
 class QAction;
@@ -72,7 +73,7 @@ public:
     ScoreWindow* OpenScore(const QString& path);
     // A SymbTr text score in a new, unsaved window ("İçe aktar..."); null
     // (after a message) when it cannot be imported.
-    ScoreWindow* ImportScore(const QString& path);
+    ScoreWindow* ImportScore(const QString& path, const ImportOptions& options = {});
     // The score as MusicXML ("Dışa aktar..."); false after a message.
     bool ExportScore(ScoreWindow& score, const QString& path);
     // Another window on an open score ("&Yeni Pencere").

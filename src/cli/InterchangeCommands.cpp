@@ -1,6 +1,7 @@
-// ruvenk-cli convert IN.txt OUT.rvk|OUT.musicxml [--report]: imports a
-// SymbTr text score; warnings go to standard error, one per kind with the
-// first row, and --report prints the counts.
+// ruvenk-cli convert IN.txt OUT.rvk|OUT.musicxml [--report]
+// [--spelling notation|exact]: imports a SymbTr text score; warnings go to
+// standard error, one per kind with the first row, and --report prints the
+// counts and the spelling used.
 // ruvenk-cli convert IN.rvk OUT.musicxml: exports MusicXML.
 #include <iostream>
 
@@ -44,6 +45,11 @@ bool IsMusicXmlFile(const std::string& path) {
 int RunImportSymbTr(const Args& given) {
     Args args = given;
     const bool report = TakeFlag(args, "--report");
+    std::string spelling(SpellingName(Spelling::Notation));
+    if (!TakeTextOption(args, "--spelling", spelling)) return EXIT_USAGE;
+    ImportOptions options;
+    if (!ParseSpelling(spelling, options.spelling))
+        return UsageError("--spelling takes notation or exact");
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     if (!IsMusicXmlFile(args[1]) && !HasExtension(args[1], ".rvk"))
         return UsageError("a SymbTr score converts to .rvk or .musicxml");
@@ -54,7 +60,7 @@ int RunImportSymbTr(const Args& given) {
     }
     CRuvenkDoc doc;
     ImportReport counts;
-    if (!ImportSymbTrText(bytes, args[0], doc, error, &counts)) {
+    if (!ImportSymbTrText(bytes, args[0], doc, error, &counts, options)) {
         std::cerr << "ruvenk-cli: " << args[0] << ": " << error << "\n"
                   << "ruvenk-cli: " << args[1] << " not written\n";
         return EXIT_FINDINGS;
@@ -65,7 +71,8 @@ int RunImportSymbTr(const Args& given) {
     if (report)
         std::cout << "notes " << counts.notes << "\nrests " << counts.rests << "\naccidentals "
                   << counts.accidentals << "\nties " << counts.ties << "\nmeasures "
-                  << counts.measures << "\nwarnings " << counts.warnings.size() << "\n";
+                  << counts.measures << "\nwarnings " << counts.warnings.size() << "\nspelling "
+                  << SpellingName(counts.spelling) << "\n";
     return EXIT_OK;
 }
 

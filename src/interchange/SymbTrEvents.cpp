@@ -107,8 +107,8 @@ std::string ModulationText(std::string_view cell) {
 
 class SectionReader {
 public:
-    SectionReader(std::string_view usulSlug, Warnings& warnings)
-        : usulSlug_(usulSlug), warnings_(warnings) {}
+    SectionReader(std::string_view usulSlug, const ImportOptions& options, Warnings& warnings)
+        : usulSlug_(usulSlug), options_(options), warnings_(warnings) {}
 
     std::vector<Section> Read(const std::vector<SymbTrRow>& rows) {
         for (const SymbTrRow& r : rows) {
@@ -185,7 +185,7 @@ private:
     void Sounding(const SymbTrRow& r) {
         const bool known = r.kod == KOD_NOTE || r.kod == KOD_GRACE || IsOrnamentKod(r.kod);
         SymbTrPitch pitch;
-        const bool pitched = !r.IsRest() && ParsePitch53(r.nota53, pitch);
+        const bool pitched = !r.IsRest() && Pitch(r, pitch);
         if (!known && !r.IsRest() && !pitched) {
             warnings_.Add(Warn::UnknownKod, r.row,
                           "row type " + std::to_string(r.kod) + " left out");
@@ -239,6 +239,13 @@ private:
         Current(r.row);
         if (units > 0 && r.ms > 0 && r.payda > 0) tempos_.back().push_back(QuarterTempo(r));
         Add(std::move(e));
+    }
+
+    // The row's pitch in the chosen spelling; a row without a readable
+    // Arel-Ezgi spelling keeps its exact one.
+    bool Pitch(const SymbTrRow& r, SymbTrPitch& pitch) const {
+        if (options_.spelling == Spelling::Notation && ParsePitchAE(r.notaAE, pitch)) return true;
+        return ParsePitch53(r.nota53, pitch);
     }
 
     // Pitches beyond our staff positions 0..22 move by octaves.
@@ -301,6 +308,7 @@ private:
     }
 
     std::string usulSlug_;
+    const ImportOptions& options_;
     Warnings& warnings_;
     std::vector<Section> sections_;
     std::vector<std::vector<double>> tempos_;
@@ -313,8 +321,8 @@ private:
 }  // namespace
 
 std::vector<Section> ReadSections(const std::vector<SymbTrRow>& rows, std::string_view usulSlug,
-                                  Warnings& warnings) {
-    return SectionReader(usulSlug, warnings).Read(rows);
+                                  const ImportOptions& options, Warnings& warnings) {
+    return SectionReader(usulSlug, options, warnings).Read(rows);
 }
 
 }  // namespace symbtr

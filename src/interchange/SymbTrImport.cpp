@@ -236,6 +236,20 @@ void FillTitle(CRuvenkDoc& doc, const SymbTrFileName& name, const std::vector<Se
 
 }  // namespace
 
+std::string_view SpellingName(Spelling spelling) {
+    return spelling == Spelling::Exact ? "exact" : "notation";
+}
+
+bool ParseSpelling(std::string_view text, Spelling& spelling) {
+    if (text == "notation")
+        spelling = Spelling::Notation;
+    else if (text == "exact")
+        spelling = Spelling::Exact;
+    else
+        return false;
+    return true;
+}
+
 std::string FormatWarning(const ImportWarning& w) {
     std::string text =
         (w.row > 0 ? "row " + std::to_string(w.row) : std::string("file name")) + ": " + w.text;
@@ -244,16 +258,17 @@ std::string FormatWarning(const ImportWarning& w) {
 }
 
 bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkDoc& doc,
-                      std::string& error, ImportReport* report) {
+                      std::string& error, ImportReport* report, const ImportOptions& options) {
     std::vector<SymbTrRow> rows;
     if (!ReadSymbTrRows(text, rows, error)) return false;
     const SymbTrFileName name = SplitSymbTrFileName(fileName);
 
     Warnings warnings;
-    const std::vector<Section> sections = ReadSections(rows, name.usul, warnings);
+    const std::vector<Section> sections = ReadSections(rows, name.usul, options, warnings);
     const std::vector<Slot> slots = LayOut(sections, warnings);
 
     ImportReport counts;
+    counts.spelling = options.spelling;
     ResetDocument(doc);
     FillTitle(doc, name, sections, warnings);
     doc.figures.reserve(slots.size() * 5 / 4);
@@ -282,10 +297,10 @@ bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkD
 }
 
 bool ImportSymbTr(const std::string& path, CRuvenkDoc& doc, std::string& error,
-                  ImportReport* report) {
+                  ImportReport* report, const ImportOptions& options) {
     std::string bytes;
     if (!ReadFileBytes(path, bytes, error)) return false;
-    if (!ImportSymbTrText(bytes, path, doc, error, report)) {
+    if (!ImportSymbTrText(bytes, path, doc, error, report, options)) {
         error = path + ": " + error;
         return false;
     }

@@ -54,7 +54,7 @@ struct Event {
     int row = 0;
     int units = 0;           // duration in 1/384 of a whole note (Note, Rest)
     SymbTrPitch pitch;       // Note, Grace: written pitch (moved by octaves onto our staff)
-    int koma53 = 0;          // Note, Grace: the source's pitch in komas
+    int koma53 = 0;          // Note, Grace: the pitch in komas, in the chosen spelling
     bool staccato = false;   // LNS 50
     bool tieToNext = false;  // LNS 100 onto the same pitch
     std::string syllable;    // lyric line 1, with our hyphen for a word going on
@@ -109,7 +109,7 @@ struct Slot {
 
 // Rows to events and sections; the title slugs stay with the caller.
 std::vector<Section> ReadSections(const std::vector<SymbTrRow>& rows, std::string_view usulSlug,
-                                  Warnings& warnings);
+                                  const ImportOptions& options, Warnings& warnings);
 
 // Sections to slots: barlines where cycles and sub-measures end, durations
 // split into note values, triplets grouped.

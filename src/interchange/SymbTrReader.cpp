@@ -64,26 +64,42 @@ int SymbTrPitch::Koma53() const {
     return 53 * (octave + 1) + STEP_KOMAS[static_cast<std::size_t>(step)] + komas;
 }
 
+namespace {
+
+// The octave digit and the optional "#n" or "bn" after a step's name.
+bool ParseOctaveAndKomas(std::string_view rest, int step, SymbTrPitch& pitch) {
+    if (rest.empty() || rest[0] < '0' || rest[0] > '9') return false;
+    pitch.step = step;
+    pitch.octave = rest[0] - '0';
+    rest.remove_prefix(1);
+    pitch.komas = 0;
+    if (rest.empty()) return true;
+    if (rest.size() != 2 || (rest[0] != '#' && rest[0] != 'b') || rest[1] < '1' || rest[1] > '9')
+        return false;
+    pitch.komas = (rest[0] == '#' ? 1 : -1) * (rest[1] - '0');
+    return true;
+}
+
+}  // namespace
+
 bool ParsePitch53(std::string_view text, SymbTrPitch& pitch) {
     text = TrimBlanks(text);
     for (int step = 0; step < 7; ++step) {
         std::string_view name = STEP_NAMES[static_cast<std::size_t>(step)];
         if (text.substr(0, name.size()) != name) continue;
-        std::string_view rest = text.substr(name.size());
-        if (rest.empty() || rest[0] < '0' || rest[0] > '9')
-            continue;  // "Sol" before "Si"? no clash
-        pitch.step = step;
-        pitch.octave = rest[0] - '0';
-        rest.remove_prefix(1);
-        pitch.komas = 0;
-        if (rest.empty()) return true;
-        if (rest.size() != 2 || (rest[0] != '#' && rest[0] != 'b') || rest[1] < '1' ||
-            rest[1] > '9')
-            return false;
-        pitch.komas = (rest[0] == '#' ? 1 : -1) * (rest[1] - '0');
-        return true;
+        // "Sol" and "Si" share no prefix with a digit after it: no clash.
+        return ParseOctaveAndKomas(text.substr(name.size()), step, pitch);
     }
     return false;
+}
+
+bool ParsePitchAE(std::string_view text, SymbTrPitch& pitch) {
+    text = TrimBlanks(text);
+    constexpr std::string_view LETTERS = "CDEFGAB";
+    if (text.empty()) return false;
+    const std::size_t step = LETTERS.find(text[0]);
+    if (step == std::string_view::npos) return false;
+    return ParseOctaveAndKomas(text.substr(1), static_cast<int>(step), pitch);
 }
 
 bool IsOrnamentKod(int kod) {
@@ -140,9 +156,10 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
         }
         SymbTrRow r;
         r.row = row;
-        for (Column c : {KOD, KOMA53, PAY, PAYDA, MS, LNS}) {
-            int* target = c == KOD      ? &r.kod
-                          : c == KOMA53 ? &r.koma53
+        for (Column c : {KOD, KOMA53, KOMA_AE, PAY, PAYDA, MS, LNS}) {
+            int* target = c == KOD       ? &r.kod
+                          : c == KOMA53  ? &r.koma53
+                          : c == KOMA_AE ? &r.komaAE
                           : c == PAY    ? &r.pay
                           : c == PAYDA  ? &r.payda
                           : c == MS     ? &r.ms
@@ -173,6 +190,7 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
             return false;
         }
         r.nota53 = std::string(TrimBlanks(f[NOTA53]));
+        r.notaAE = std::string(TrimBlanks(f[NOTA_AE]));
         r.soz1 = std::string(f[SOZ1]);
         const bool sounding = r.kod == KOD_NOTE || r.kod == KOD_GRACE || IsOrnamentKod(r.kod);
         if (sounding && !r.IsRest()) {

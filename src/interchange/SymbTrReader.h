@@ -23,12 +23,17 @@ struct SymbTrPitch {
 // Parses "Do5", "Si4b4", "Fa5#3" (solfège step, octave digit, optional
 // accidental of 1 to 9 komas). False when the text is not such a pitch.
 bool ParsePitch53(std::string_view text, SymbTrPitch& pitch);
+// Parses the NotaAE column's spelling: "D5", "B4b1", "F5#4" (letter C..B,
+// octave digit, optional accidental of 1 to 9 komas).
+bool ParsePitchAE(std::string_view text, SymbTrPitch& pitch);
 
 struct SymbTrRow {
     int row = 0;  // data row number, counted from 1 after the header
     int kod = 0;  // row type
     std::string nota53;
+    std::string notaAE;  // the Arel-Ezgi spelling of the same pitch
     int koma53 = 0;
+    int komaAE = 0;
     int pay = 0;       // duration (or usul metre) numerator
     int payda = 0;     // denominator
     int ms = 0;        // duration in milliseconds

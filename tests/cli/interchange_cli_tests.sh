@@ -27,8 +27,11 @@ n=1
 } >"$symbtr"
 
 check "import" 0 "$cli" convert "$symbtr" "$work/out.rvk" --report
-expect_lines "import report" "notes 8 rests 1 accidentals 1 ties 1 measures 2 warnings 1 "
+expect_lines "import report" "notes 8 rests 1 accidentals 1 ties 1 measures 2 warnings 1 spelling notation "
 expect_err "import warning" "deneme--ruvenk.txt: row 9: a pitch beyond our staff's positions written an octave lower"
+check "import, exact spelling" 0 "$cli" convert "$symbtr" "$work/exact.rvk" --report --spelling exact
+expect_out "exact spelling reported" "spelling exact"
+check "unknown spelling" 2 "$cli" convert "$symbtr" "$work/exact.rvk" --spelling kaba
 check "general check of the import" 0 "$cli" check "$work/out.rvk"
 check "the import plays" 0 "$cli" notes "$work/out.rvk"
 check "info of the import" 0 "$cli" info "$work/out.rvk"

@@ -28,6 +28,7 @@ struct Row {
     int lns = 95;
     std::string soz;
     int ms = -1;
+    std::string ae;  // the NotaAE spelling when it differs from Nota53
 };
 
 inline Row U(const std::string& name, int metre, int unit) {
@@ -40,6 +41,12 @@ inline Row N(const std::string& nota, int pay, int payda, const std::string& soz
 inline Row E(int pay, int payda, const std::string& soz = "") {
     return {9, "Es", pay, payda, 100, soz};
 }
+// A note whose Arel-Ezgi spelling differs from its 53-tone one.
+inline Row NA(const std::string& nota, const std::string& ae, int pay, int payda) {
+    Row r{9, nota, pay, payda, 95, ""};
+    r.ae = ae;
+    return r;
+}
 inline Row G(const std::string& nota, const std::string& soz = "") {
     return {8, nota, 0, 0, 95, soz, 0};
 }
@@ -48,7 +55,8 @@ inline Row K(int kod, const std::string& nota, int pay, int payda, const std::st
 }
 
 // The file's text: header, rows with Sira, Koma53 and an Offset counted in
-// usul cycles from the durations, LF line ends.
+// usul cycles from the durations, LF line ends. NotaAE repeats Nota53 in the
+// letter spelling unless the row gives its own.
 inline std::string SymbTrFile(const std::vector<Row>& rows) {
     std::ostringstream out;
     out << "Sira\tKod\tNota53\tNotaAE\tKoma53\tKomaAE\tPay\tPayda\tMs\tLNS\tBas\tSoz1\tOffset\n";
@@ -56,19 +64,30 @@ inline std::string SymbTrFile(const std::vector<Row>& rows) {
     int sira = 0;
     for (const Row& r : rows) {
         ++sira;
-        int koma = 0;
+        int koma = 0, komaAE = 0;
+        std::string ae;
         if (r.kod == 51) {
             cycle = r.payda > 0 ? static_cast<double>(r.pay) / r.payda : 1.0;
         } else if (r.nota == "Es") {
             koma = -1;
         } else if (!r.nota.empty()) {
             SymbTrPitch p;
-            if (ParsePitch53(r.nota, p)) koma = p.Koma53();
+            if (ParsePitch53(r.nota, p)) {
+                koma = p.Koma53();
+                ae = std::string(1, "CDEFGAB"[p.step]) + r.nota.substr(r.nota.find_first_of(
+                                                             "0123456789"));
+            }
+            if (!r.ae.empty()) ae = r.ae;
+            komaAE = ParsePitchAE(ae, p) ? p.Koma53() : koma;
+        }
+        if (r.nota == "Es") {
+            ae = "Es";
+            komaAE = -1;
         }
         if (r.kod != 51 && r.payda > 0) offset += static_cast<double>(r.pay) / r.payda / cycle;
         const int ms = r.ms >= 0 ? r.ms : (r.payda > 0 ? 4000 * r.pay / r.payda : 0);
-        out << sira << '\t' << r.kod << '\t' << r.nota << '\t' << r.nota << '\t' << koma << '\t'
-            << koma << '\t' << r.pay << '\t' << r.payda << '\t' << ms << '\t' << r.lns << '\t'
+        out << sira << '\t' << r.kod << '\t' << r.nota << '\t' << ae << '\t' << koma << '\t'
+            << komaAE << '\t' << r.pay << '\t' << r.payda << '\t' << ms << '\t' << r.lns << '\t'
             << (r.nota == "Es" ? 0 : 96) << '\t' << r.soz << '\t' << offset << '\n';
     }
     return out.str();

@@ -231,6 +231,66 @@ INSTANTIATE_TEST_SUITE_P(
                                      "H4/4u2t60 A-30 G13 N13/0 |."}),
     CaseName<AccidentalCase>);
 
+// The spelling: by default staff position and amount come from the
+// Arel-Ezgi columns, so a note shows an accidental only where the tradition's
+// notation has one; the exact spelling keeps every 53-tone amount.
+struct SpellingCase {
+    const char* name;
+    Spelling spelling;
+    std::vector<Row> rows;
+    const char* figures;
+    int showKomaValue;
+};
+
+class Spellings : public ::testing::TestWithParam<SpellingCase> {};
+
+TEST_P(Spellings, AccidentalsUnderTheKeySignature) {
+    const SpellingCase& c = GetParam();
+    CRuvenkDoc doc;
+    std::string error;
+    ImportReport report;
+    ImportOptions options;
+    options.spelling = c.spelling;
+    ASSERT_TRUE(ImportSymbTrText(SymbTrFile(c.rows), "rast--sarki--sofyan--deneme--ruvenk.txt",
+                                 doc, error, &report, options))
+        << error;
+    EXPECT_EQ(Describe(doc), c.figures);
+    EXPECT_EQ(report.spelling, c.spelling);
+    EXPECT_EQ(doc.showKomaValue, c.showKomaValue);
+}
+
+// Rast: B one koma flat, F four komas sharp. F#3 is spelt F#4 and B-2 B-1 in
+// the tradition's notation; D-3 is spelt D-4; a few rows change the letter.
+const std::vector<Row> RAST_ROWS = {SOFYAN,
+                                    NA("Fa5#3", "F5#4", 1, 4),
+                                    NA("Si4b2", "B4b1", 1, 4),
+                                    NA("Re5b3", "D5b4", 1, 4),
+                                    NA("Fa5#3", "F5#4", 1, 4),
+                                    NA("Sol5b3", "F5#5", 1, 1)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Spellings,
+    ::testing::Values(
+        SpellingCase{"NotationByDefault", Spelling::Notation, RAST_ROWS,
+                     "H4/4u2t60 N14/2 N10/2 A-40 N12/2 N14/2 | A50 N14/0 |.", 0},
+        SpellingCase{"Exact", Spelling::Exact, RAST_ROWS,
+                     "H4/4u2t60 A30 N14/2 A-20 N10/2 A-30 N12/2 N14/2 | A-30 N15/0 |.", 1},
+        // Where both spellings agree, so do the figures.
+        SpellingCase{"SameWhereTheyAgree", Spelling::Exact,
+                     {SOFYAN, N("Fa5#4", 1, 2), N("Si4", 1, 2)},
+                     "H4/4u2t60 N14/1 A0 N10/1 |.", 0}),
+    CaseName<SpellingCase>);
+
+TEST(SymbTrImport, SpellingNames) {
+    Spelling s = Spelling::Exact;
+    EXPECT_TRUE(ParseSpelling("notation", s));
+    EXPECT_EQ(s, Spelling::Notation);
+    EXPECT_TRUE(ParseSpelling("exact", s));
+    EXPECT_EQ(SpellingName(s), "exact");
+    EXPECT_FALSE(ParseSpelling("53", s));
+    EXPECT_EQ(ImportReport{}.spelling, Spelling::Notation);
+}
+
 TEST(SymbTrImport, AmountsBeyondArelEzgiShowTheirNumber) {
     CRuvenkDoc doc;
     const Imported r = Import(doc, {SOFYAN, N("Re5b2", 1, 1)});
