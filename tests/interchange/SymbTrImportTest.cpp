@@ -281,6 +281,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "H4/4u2t60 N14/1 A0 N10/1 |.", 0}),
     CaseName<SpellingCase>);
 
+// Every usul measured in sub-measures imports into measures that the metric
+// check's sub-measure test accepts: both read the same usul table strings.
+TEST(SymbTrImport, SubMeasureCheckPassesInEveryLongUsul) {
+    for (int row = 0; row < USUL_COUNT; ++row) {
+        const UsulRow& u = USULS[static_cast<std::size_t>(row)];
+        if (u.measureLengths.empty()) continue;
+        std::vector<Row> rows = {U(std::string(u.name), u.beats, 4)};
+        for (int beat = 0; beat < 2 * u.beats; ++beat)
+            rows.push_back(beat % 2 == 0 ? N("La4", 3, 8) : N("Sol4", 1, 8));
+        CRuvenkDoc doc;
+        const Imported r = Import(doc, rows);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.report.warnings.empty())
+            << u.name << ": " << FormatWarning(r.report.warnings.front());
+        sIcra check(doc.figures, 0, doc.FigureCount());
+        GeneralCheck(check, /*subMeasureCheck=*/true);
+        EXPECT_TRUE(check.Findings().empty())
+            << u.name << ": "
+            << CHECK_MESSAGES[static_cast<std::size_t>(check.Findings()[0].code)];
+    }
+}
+
 TEST(SymbTrImport, SpellingNames) {
     Spelling s = Spelling::Exact;
     EXPECT_TRUE(ParseSpelling("notation", s));
