@@ -31,9 +31,6 @@ namespace {
 constexpr int WHOLE = 384;
 constexpr int LNS_TIE = 100;
 constexpr int LNS_STACCATO = 50;
-// Plausible quarter-note tempos; the collection's lie between 30 and 240.
-constexpr double SLOWEST_TEMPO = 20.0;
-constexpr double FASTEST_TEMPO = 300.0;
 
 // Letters of a UTF-8 cell, counted by case: ASCII and the two-byte Turkish
 // letters.
@@ -73,15 +70,46 @@ bool IsLabel(std::string_view cell) {
     return lower == 0 && upper >= 2;
 }
 
-// Our lyric convention: a syllable that continues its word ends in "-"
-// (a liaison "_" already shows the link); one or two trailing blanks in the
-// cell end the word or the lyric line.
+// A label glued to the syllable after it ("2. HANEve", "SAZgel"): the
+// upper-case words and the syllable, split where the first lower-case letter
+// begins; false when the cell is no such pair.
+bool SplitGluedLabel(std::string_view cell, std::string& label, std::string& rest) {
+    std::string_view t = Trim(cell);
+    std::size_t i = 0;
+    for (; i < t.size(); ++i) {
+        int upper = 0, lower = 0;
+        CountCases(t.substr(i, static_cast<unsigned char>(t[i]) >= 0x80 ? 2 : 1), upper, lower);
+        if (lower > 0) break;
+        if (static_cast<unsigned char>(t[i]) >= 0x80) ++i;
+    }
+    if (i == 0 || i >= t.size()) return false;
+    int upper = 0, lower = 0;
+    CountCases(t.substr(0, i), upper, lower);
+    if (upper < 2) return false;
+    label = std::string(Trim(t.substr(0, i)));
+    rest = std::string(cell.substr(cell.find(t) + i));
+    return true;
+}
+
+// Our lyric convention: a syllable that continues its word ends in "-"; one
+// or two trailing blanks in the cell end the word or the lyric line. A
+// liaison "_" joins a word's last syllable to the next word's first, sung as
+// one: printed as a Turkish edition prints it, with a blank in its place
+// ("man_ol" → "man ol"); at the end of a cell it ends the word.
 std::string Syllable(std::string_view cell) {
     std::size_t blanks = 0;
     while (blanks < cell.size() && cell[cell.size() - 1 - blanks] == ' ') ++blanks;
     std::string core(Trim(cell));
     if (core.empty() || core == ".") return {};
-    if (blanks == 0 && core.back() != '_' && core.back() != '-') core += '-';
+    bool liaison = false;
+    while (!core.empty() && core.back() == '_') {
+        core.pop_back();
+        liaison = true;
+    }
+    std::replace(core.begin(), core.end(), '_', ' ');
+    core = std::string(Trim(core));
+    if (core.empty()) return {};
+    if (blanks == 0 && !liaison && core.back() != '-') core += '-';
     return core;
 }
 
@@ -177,6 +205,7 @@ private:
                 if (at < s.cycle) s.lines.push_back(at);
             }
             s.lines.push_back(s.cycle);
+            s.beats = BeamBreaks(s.usul.row, s.usul.metre, s.usul.unit);
         }
         sections_.push_back(std::move(s));
         tempos_.emplace_back();
@@ -221,8 +250,12 @@ private:
             e.tieToNext = r.lns == LNS_TIE;  // kept only when the next note has the same pitch
             FitStaff(e);
         }
+        std::string label, rest;
         if (IsLabel(r.soz1)) {
             Add(Event::Of(Event::Label, r.row, std::string(Trim(r.soz1))));
+        } else if (SplitGluedLabel(r.soz1, label, rest)) {
+            Add(Event::Of(Event::Label, r.row, std::move(label)));
+            e.syllable = Syllable(rest);
         } else {
             e.syllable = Syllable(r.soz1);
         }
@@ -237,7 +270,10 @@ private:
             graceSyllable_.clear();
         }
         Current(r.row);
-        if (units > 0 && r.ms > 0 && r.payda > 0) tempos_.back().push_back(QuarterTempo(r));
+        if (units > 0 && r.ms > 0 && r.payda > 0) {
+            e.tempo = QuarterTempo(r);
+            tempos_.back().push_back(e.tempo);
+        }
         Add(std::move(e));
     }
 
@@ -261,14 +297,16 @@ private:
     }
 
     // The metronome of the section just read: the median tempo of its rows,
-    // so that a few nonsense durations do not count. A tempo no piece has
-    // gives way to that of the last section in the same usul, else of the
-    // section before.
+    // so that a few nonsense durations do not count. A tempo the section
+    // marker cannot hold gives way to that of the last section in the same
+    // usul, else of the section before.
     void FinishTempo() {
         for (; tempoDone_ < sections_.size(); ++tempoDone_) {
             Section& s = sections_[tempoDone_];
+            if (s.row > 0 && s.cycle == 0 && (s.usul.metre == 0 || s.usul.unit == 0))
+                FreeRhythm(s);
             double q = Median(tempos_[tempoDone_]);
-            if (q > 0.0 && (q < SLOWEST_TEMPO || q > FASTEST_TEMPO)) {
+            if (q > 0.0 && s.usul.unit > 0 && MetronomeOf(q, s.usul.unit) == 0) {
                 const double kept = KeptTempo(tempoDone_);
                 warnings_.Add(Warn::TempoImplausible, s.row == 0 ? 1 : s.row,
                               "durations in Ms give a quarter-note tempo of " +
@@ -277,9 +315,30 @@ private:
                 q = kept;
             }
             quarterTempo_.push_back(q);
-            if (q > 0.0 && s.usul.unit > 0)
-                s.metronome =
-                    std::clamp(static_cast<int>(std::lround(q * s.usul.unit / 4.0)), 1, 999);
+            if (q > 0.0 && s.usul.unit > 0) s.metronome = MetronomeOf(q, s.usul.unit);
+        }
+    }
+
+    // A section in free rhythm (no metre, or one no marker can hold) becomes
+    // one measure as long as the section, under a metre of quarters (or of
+    // the shortest value that writes it), so that it plays and passes the
+    // metric check with no barline inside; the usul text says "Serbest".
+    static void FreeRhythm(Section& s) {
+        int total = 0;
+        for (const Event& e : s.events)
+            if (e.kind == Event::Note || e.kind == Event::Rest) total += e.units;
+        if (total <= 0) return;
+        for (int unit : {4, 8, 16, 32, 64, 2, 1}) {
+            if (total * unit % WHOLE != 0 || total * unit / WHOLE > 999) continue;
+            s.usul.metre = total * unit / WHOLE;
+            s.usul.unit = unit;
+            s.usul.row = -1;
+            if (s.usul.name.empty()) s.usul.name = "Serbest";
+            s.cycle = total;
+            s.freeRhythm = true;
+            s.lines = {total};
+            s.beats = BeamBreaks(-1, s.usul.metre, unit);
+            return;
         }
     }
 
@@ -318,7 +377,68 @@ private:
     int graceSyllableRow_ = 0;
 };
 
+// Stretches of `beats` beats as beamed groups of two and a last three.
+void SplitStretch(int start, int beats, std::vector<int>& breaks) {
+    int at = start;
+    while (beats - (at - start) > 3) {
+        at += 2;
+        breaks.push_back(at);
+    }
+}
+
 }  // namespace
+
+int MetronomeOf(double quarterTempo, int unit) {
+    const long long m = std::llround(quarterTempo * unit / 4.0);
+    return m >= 1 && m <= 999 ? static_cast<int>(m) : 0;
+}
+
+std::vector<int> BeamBreaks(int usulRow, int metre, int unit) {
+    std::vector<int> breaks;
+    if (metre <= 0 || unit <= 0 || WHOLE % unit != 0) return breaks;
+    const int beat = WHOLE / unit;  // units of one beat
+    if (unit <= 4) {
+        const int step = WHOLE / 4;
+        for (int at = step; at < metre * beat; at += step) breaks.push_back(at);
+        return breaks;
+    }
+    // Düm strokes of the usul, in beats; strokes of half and quarter beats
+    // do not start a group.
+    std::vector<int> starts;
+    if (usulRow >= 0 && usulRow < USUL_COUNT) {
+        const UsulRow& u = USULS[static_cast<std::size_t>(usulRow)];
+        int at = 0;
+        bool whole = true;
+        for (std::size_t i = 0; i + 1 < u.strokes.size(); i += 2) {
+            const char letter = u.strokes[i], length = u.strokes[i + 1];
+            if (whole && std::string_view("abcghk").find(letter) != std::string_view::npos)
+                starts.push_back(at);
+            if (length >= '1' && length <= '6') {
+                at += length - '0';
+            } else {
+                whole = false;  // half and quarter beats: the pattern is no guide
+                break;
+            }
+        }
+        if (!whole || at != metre) starts.clear();
+    }
+    // A stroke one beat after the last group start joins that group.
+    std::vector<int> groups = {0};
+    for (int at : starts)
+        if (at - groups.back() >= 2 && metre - at >= 2) groups.push_back(at);
+    groups.push_back(metre);
+    starts = std::move(groups);
+    std::vector<int> beats;  // in beats
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        if (k > 0) beats.push_back(starts[k]);
+        SplitStretch(starts[k], starts[k + 1] - starts[k], beats);
+    }
+    for (int b : beats)
+        if (b > 0 && b < metre) breaks.push_back(b * beat);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    return breaks;
+}
 
 std::vector<Section> ReadSections(const std::vector<SymbTrRow>& rows, std::string_view usulSlug,
                                   const ImportOptions& options, Warnings& warnings) {

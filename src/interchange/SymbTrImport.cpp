@@ -71,13 +71,21 @@ public:
         for (const Slot& s : slots) {
             switch (s.kind) {
                 case Slot::Marker:
-                    Marker(sections[static_cast<std::size_t>(s.section)]);
+                    Marker(sections[static_cast<std::size_t>(s.section)], s.metronome);
                     break;
+                case Slot::Tempo: {
+                    // A metronome mark alone: metre, unit and usul stay.
+                    auto h = std::make_unique<sHane>();
+                    h->SetMetronome(s.metronome);
+                    doc_.InsertFigure(std::move(h));
+                    current_ = key_;
+                    break;
+                }
                 case Slot::Barline:
                     Barline(s.barline);
                     break;
                 case Slot::Remark:
-                    doc_.InsertFigure(std::make_unique<sKayit>(s.text, 0));
+                    Label(s.text);
                     break;
                 case Slot::Note:
                     Note(s);
@@ -93,15 +101,27 @@ public:
     bool HasOtherAmounts() const { return otherAmounts_; }
 
 private:
-    void Marker(const Section& sec) {
+    void Marker(const Section& sec, int metronome) {
         auto h = std::make_unique<sHane>();
         h->SetMetre(std::clamp(sec.usul.metre, 0, 999));
         h->SetUnit(std::clamp(sec.usul.unit, 0, 99));
         h->SetUsulIndex(sec.usul.row);
-        h->SetMetronome(sec.metronome);
+        h->SetMetronome(metronome >= 0 ? metronome : sec.metronome);
         h->usulName = sec.usul.name;
         doc_.InsertFigure(std::move(h));
         current_ = key_;
+    }
+
+    // A label where a section marker stands names that section: the marker
+    // draws it at the top of its texts, where it covers neither the
+    // metronome nor the usul. Anywhere else it is a remark above the staff.
+    void Label(const std::string& text) {
+        if (!doc_.figures.empty())
+            if (auto* h = As<sHane>(doc_.figures.back().get()); h && h->sectionName.empty()) {
+                h->sectionName = text;
+                return;
+            }
+        doc_.InsertFigure(std::make_unique<sKayit>(text, 0));
     }
 
     void Barline(int subtype) {
@@ -173,7 +193,7 @@ void AddLyricWords(const std::vector<Section>& sections, TurkishWords& words) {
         for (const Event& e : s.events) {
             if (e.syllable.empty()) continue;
             for (char c : e.syllable) {
-                if (c == '_')
+                if (c == ' ')  // a liaison joins two words
                     flush();
                 else if (c != '-')
                     word += c;

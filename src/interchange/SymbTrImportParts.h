@@ -60,6 +60,7 @@ struct Event {
     std::string syllable;    // lyric line 1, with our hyphen for a word going on
     std::string text;        // Label
     double offset = 0.0;     // the source's position after the row, in usul cycles
+    double tempo = 0.0;      // Note, Rest: the quarter-note tempo its Ms gives; 0 = none
 
     static Event Of(Kind kind, int row, std::string text = {}) {
         Event e;
@@ -75,13 +76,15 @@ struct Section {
     UsulMatch usul;          // row, metre, unit, name
     int metronome = 0;       // beats of the unit per minute, 0 = none
     int cycle = 0;           // units per usul cycle, 0 = free rhythm
+    bool freeRhythm = false; // written as one measure as long as the section
     std::vector<int> lines;  // barline positions in a cycle, ascending, the last = cycle
+    std::vector<int> beats;  // where beamed runs break inside a cycle, ascending
     std::vector<Event> events;
 };
 
 // One figure-sized step of the laid-out score.
 struct Slot {
-    enum Kind { Note, Rest, Barline, Marker, Remark } kind = Note;
+    enum Kind { Note, Rest, Barline, Marker, Tempo, Remark } kind = Note;
     int row = 0;
     int value = 0;  // duration code; 7 for a grace note
     bool dot = false;
@@ -92,6 +95,8 @@ struct Slot {
     int articulation = 0;
     int barline = 0;   // barline subtype
     int section = 0;   // Marker: index of the section
+    int metronome = -1;  // Marker: beats per minute, -1 = the section's; Tempo: the new one
+    double tempo = 0.0;  // Note, Rest: the quarter-note tempo of its row; 0 = none
     std::string text;  // syllable (Note, Rest) or remark text
 
     static Slot Of(Kind kind, int row) {
@@ -107,12 +112,25 @@ struct Slot {
     }
 };
 
+// Where beamed runs break inside a cycle of `metre` beats of 1/`unit`, in
+// units from the cycle's start: every quarter in metres of quarters and
+// halves; in metres of eighths and shorter, at the usul's düm strokes (a, b,
+// c, and the two-drum strokes g, h, k), the stretches between them divided
+// into twos and a last three (aksak 9/8: 2+2+2+3, yürük semâî 6/8: 3+3);
+// without a stroke pattern that fits, into twos and a last three.
+std::vector<int> BeamBreaks(int usulRow, int metre, int unit);
+
+// The metronome mark (beats of 1/`unit` per minute) of a quarter-note tempo,
+// or 0 when a section marker cannot hold it (1 to 999).
+int MetronomeOf(double quarterTempo, int unit);
+
 // Rows to events and sections; the title slugs stay with the caller.
 std::vector<Section> ReadSections(const std::vector<SymbTrRow>& rows, std::string_view usulSlug,
                                   const ImportOptions& options, Warnings& warnings);
 
 // Sections to slots: barlines where cycles and sub-measures end, durations
-// split into note values, triplets grouped.
+// split into note values, triplets grouped; a metronome mark at every cycle
+// whose tempo differs by more than a few percent from the one in force.
 std::vector<Slot> LayOut(const std::vector<Section>& sections, Warnings& warnings);
 
 }  // namespace symbtr

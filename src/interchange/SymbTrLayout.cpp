@@ -40,6 +40,7 @@ public:
             EmitSection(s);
         }
         Finish();
+        PlaceTempoChanges();
         return std::move(slots_);
     }
 
@@ -109,14 +110,16 @@ private:
             Push(Slot::Bar(sec.row, BAR_SINGLE));
         }
         p_ = 0;
+        MarkCycleStart();  // a cycle starts with its section's marker
         Slot marker = Slot::Of(Slot::Marker, sec.row);
         marker.section = static_cast<int>(s);
         Push(std::move(marker));
         cycle_ = sec.cycle;
         lines_ = &sec.lines;
+        beats_ = &sec.beats;
+        free_ = sec.freeRhythm;
         next_ = 0;
         big_ = sec.usul.row >= 0 && USULS[static_cast<std::size_t>(sec.usul.row)].beats > 15;
-        MarkCycleStart();
     }
 
     void MarkCycleStart() {
@@ -160,8 +163,19 @@ private:
         }
     }
 
+    // A beamed run breaks where a beat group ends inside a measure, so that
+    // beams follow the beat: a group split after a note that a beam would
+    // carry on.
+    // The split is written only when the next note would join the run.
+    void BreakBeam(int row) {
+        if (cycle_ <= 0 || p_ == 0 || slots_.empty()) return;
+        const Slot& last = slots_.back();
+        if (last.kind != Slot::Note || last.value < 3 || last.value > 6) return;
+        if (std::binary_search(beats_->begin(), beats_->end(), p_)) beamBreakRow_ = row;
+    }
+
     void CheckOffset(const Event& e) {
-        if (cycle_ > 0 && e.offset > 0.0 && WholeNumber(e.offset) != (p_ == 0))
+        if (cycle_ > 0 && !free_ && e.offset > 0.0 && WholeNumber(e.offset) != (p_ == 0))
             warnings_.Add(Warn::BarlineElsewhere, e.row,
                           "the Offset column ends a measure elsewhere than the durations do");
     }
@@ -207,6 +221,7 @@ private:
         slot.value = value;
         slot.staffPos = e.pitch.StaffPos();
         slot.komaTenths = 10 * e.pitch.komas;
+        slot.tempo = e.tempo;
         return slot;
     }
 
@@ -232,6 +247,7 @@ private:
                 const bool lastPiece = k + 1 == values.size() && units == 0;
                 Slot slot = rest ? Slot::Of(Slot::Rest, e.row) : NoteSlot(e, values[k].value);
                 slot.value = values[k].value;
+                slot.tempo = e.tempo;
                 slot.dot = values[k].dot;
                 slot.tieToNext = !rest && (!lastPiece || tieToNext);
                 if (first) slot.text = syllable;
@@ -240,7 +256,10 @@ private:
                 Push(std::move(slot));
             }
             p_ += take;
-            if (cycle_ > 0 && p_ == NextLine()) EmitLine(e.row);
+            if (cycle_ > 0 && p_ == NextLine())
+                EmitLine(e.row);
+            else
+                BreakBeam(e.row);
         }
     }
 
@@ -318,7 +337,9 @@ private:
             }
         }
         p_ += total;
+        const std::size_t before = slots_.size();
         PassLines(ev[end - 1].row);
+        if (slots_.size() == before) BreakBeam(ev[end - 1].row);
         CheckOffset(ev[end - 1]);
     }
 
@@ -382,14 +403,21 @@ private:
         MarkCycleStart();
     }
 
-    // An unfinished last measure is filled with rests; the score ends with a
-    // final barline.
+    // An unfinished last measure is filled with rests as far as the metric
+    // check needs: a whole cycle of an usul of up to 15 beats, the current
+    // sub-measure of a longer one (whose cycle may end early at the final
+    // barline), a whole cycle when no usul row says how the cycle divides.
+    // The score ends with a final barline.
     void Finish() {
         const int row = slots_.empty() ? 0 : slots_.back().row;
         if (cycle_ > 0 && p_ > 0) {
-            warnings_.Add(Warn::LastMeasurePadded, row, "the last measure filled up with rests");
-            const Event pad = Event::Of(Event::Rest, row);
-            EmitBinary(pad, cycle_ - p_, {}, false);
+            const int to = !big_ ? cycle_ : lines_->size() > 1 ? NextLine() : p_;
+            if (to > p_) {
+                warnings_.Add(Warn::LastMeasurePadded, row,
+                              "the last measure filled up with rests");
+                const Event pad = Event::Of(Event::Rest, row);
+                EmitBinary(pad, to - p_, {}, false);
+            }
         }
         if (!slots_.empty() && slots_.back().kind == Slot::Barline)
             slots_.back().barline = BAR_FINAL;
@@ -397,7 +425,67 @@ private:
             Push(Slot::Bar(row, BAR_FINAL));
     }
 
-    void Push(Slot slot) { slots_.push_back(std::move(slot)); }
+    // --- tempo ---
+
+    // The tempo of each cycle is the median of its rows' tempos. A section
+    // marker takes the tempo of its first cycle; a later cycle whose tempo
+    // differs by more than TEMPO_STEP from the one in force gets a metronome
+    // mark of its own before it, so that the piece plays in the source's time.
+    void PlaceTempoChanges() {
+        constexpr double TEMPO_STEP = 0.03;
+        std::vector<std::size_t> starts = cycleStarts_;
+        starts.push_back(slots_.size());
+        std::vector<Slot> out;
+        out.reserve(slots_.size() + 16);
+        std::size_t copied = 0;
+        int unit = 0;
+        double current = 0.0;
+        for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+            const std::size_t begin = starts[k], end = starts[k + 1];
+            if (begin >= end) continue;
+            for (; copied < begin; ++copied) out.push_back(std::move(slots_[copied]));
+            std::vector<double> tempos;
+            for (std::size_t i = begin; i < end; ++i)
+                if (slots_[i].tempo > 0.0) tempos.push_back(slots_[i].tempo);
+            double q = 0.0;
+            if (!tempos.empty()) {
+                auto mid = tempos.begin() + static_cast<std::ptrdiff_t>(tempos.size() / 2);
+                std::nth_element(tempos.begin(), mid, tempos.end());
+                q = *mid;
+            }
+            if (slots_[begin].kind == Slot::Marker) {
+                const Section& sec = sections_[static_cast<std::size_t>(slots_[begin].section)];
+                unit = sec.usul.unit;
+                current = 0.0;
+                if (sec.cycle > 0 && unit > 0 && q > 0.0 && MetronomeOf(q, unit) > 0) {
+                    slots_[begin].metronome = MetronomeOf(q, unit);
+                    current = q;
+                } else if (unit > 0 && sec.metronome > 0) {
+                    current = 4.0 * sec.metronome / unit;
+                }
+            } else if (unit > 0 && current > 0.0 && q > 0.0 &&
+                       std::fabs(q - current) > TEMPO_STEP * current && MetronomeOf(q, unit) > 0) {
+                Slot mark = Slot::Of(Slot::Tempo, slots_[begin].row);
+                mark.metronome = MetronomeOf(q, unit);
+                out.push_back(std::move(mark));
+                current = q;
+            }
+        }
+        for (; copied < slots_.size(); ++copied) out.push_back(std::move(slots_[copied]));
+        slots_ = std::move(out);
+    }
+
+    void Push(Slot slot) {
+        if (beamBreakRow_ != 0) {
+            const bool beamed = slot.kind == Slot::Note && slot.value >= 3 && slot.value <= 6;
+            if (beamed) slots_.push_back(Slot::Bar(beamBreakRow_, BAR_GROUP_SPLIT));
+            // Grace notes and remarks leave the run open.
+            if (beamed || slot.kind == Slot::Rest || slot.kind == Slot::Barline ||
+                slot.kind == Slot::Marker || (slot.kind == Slot::Note && slot.value < 3))
+                beamBreakRow_ = 0;
+        }
+        slots_.push_back(std::move(slot));
+    }
 
     const std::vector<Section>& sections_;
     Warnings& warnings_;
@@ -407,8 +495,11 @@ private:
     int p_ = 0;      // position in the current cycle
     int cycle_ = 0;  // units per cycle, 0 = free rhythm
     const std::vector<int>* lines_ = nullptr;
+    const std::vector<int>* beats_ = nullptr;  // where beamed runs break
     std::size_t next_ = 0;  // index of the next line in lines_
     bool big_ = false;      // an usul of more than 15 beats: double barlines at cycle ends
+    bool free_ = false;     // free rhythm: the source's Offset marks no barlines
+    int beamBreakRow_ = 0;  // a beamed run breaks before the next beamed note (its row)
     std::vector<std::size_t> cycleStarts_;
 };
 

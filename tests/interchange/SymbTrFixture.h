@@ -93,7 +93,7 @@ inline std::string SymbTrFile(const std::vector<Row>& rows) {
     return out.str();
 }
 
-// The figures as tokens: H<metre>/<unit>u<usul>t<metronome> section marker,
+// The figures as tokens: H<metre>/<unit>u<usul>t<metronome>[<name>] section marker,
 // N<pos>/<value>[a<art>] note, G<pos> grace note, R<value> rest, A<tenths>
 // accidental, "." dot, | || |. ^ barlines (single, double, final, new staff),
 // ( ) 3) tie/slur start, end and triplet end, K:<text> remark.
@@ -108,7 +108,8 @@ inline std::string Describe(const CRuvenkDoc& doc, bool withBreaks = false) {
             case KIND_HANE: {
                 const auto& h = static_cast<const sHane&>(*f);
                 add("H" + std::to_string(h.metre) + "/" + std::to_string(h.unit) + "u" +
-                    std::to_string(h.usulIndex) + "t" + std::to_string(h.metronome));
+                    std::to_string(h.usulIndex) + "t" + std::to_string(h.metronome) +
+                    (h.sectionName.empty() ? "" : "[" + h.sectionName + "]"));
                 break;
             }
             case KIND_NOTA: {

@@ -189,6 +189,104 @@ INSTANTIATE_TEST_SUITE_P(
                    "another beat count"}),
     CaseName<FigureCase>);
 
+// A row at a quarter-note tempo of `tempo` (its Ms from the duration).
+Row AtTempo(Row r, double tempo) {
+    r.ms = static_cast<int>(240000.0 * r.pay / (r.payda * tempo) + 0.5);
+    return r;
+}
+
+// Tempo: each cycle plays at the tempo of its rows; a change of more than a
+// few percent gets a metronome mark (H0/0u-1) at the barline before it, any
+// tempo a marker holds is kept, and a few nonsense rows do not count.
+// Padding: as far as the metric check needs, no further.
+INSTANTIATE_TEST_SUITE_P(
+    TempoAndPadding, Figures,
+    ::testing::Values(
+        FigureCase{"TempoChangeAtABarline",
+                   {SOFYAN, AtTempo(N("Do5", 1, 2), 72), AtTempo(N("Re5", 1, 2), 72),
+                    AtTempo(N("Mi5", 1, 2), 60), AtTempo(N("Fa5", 1, 2), 60)},
+                   "H4/4u2t72 N11/1 N12/1 | H0/0u-1t60 N13/1 N14/1 |.",
+                   ""},
+        FigureCase{"SmallDriftKeepsTheTempo",
+                   {SOFYAN, AtTempo(N("Do5", 1, 1), 72), AtTempo(N("Re5", 1, 1), 71)},
+                   "H4/4u2t72 N11/0 | N12/0 |.",
+                   ""},
+        FigureCase{"FastHaneKept",
+                   {SOFYAN, AtTempo(N("Do5", 1, 1), 313)},
+                   "H4/4u2t313 N11/0 |.",
+                   ""},
+        FigureCase{"NonsenseRowIgnored",
+                   {SOFYAN, AtTempo(N("Do5", 1, 4), 90), AtTempo(N("Re5", 1, 4), 9000),
+                    AtTempo(N("Mi5", 1, 4), 90), AtTempo(N("Fa5", 1, 4), 90)},
+                   "H4/4u2t90 N11/2 N12/2 N13/2 N14/2 |.",
+                   ""},
+        FigureCase{"SmallUsulPaddedToItsCycle",
+                   {SOFYAN, N("Do5", 1, 4)},
+                   "H4/4u2t60 N11/2 R1 R2 |.",
+                   "filled up"},
+        // Fer: only the sub-measure the last note leaves open.
+        FigureCase{"BigUsulPaddedToItsSubMeasure",
+                   {U("Fer", 16, 4), N("Do5", 1, 1), N("Re5", 1, 2)},
+                   "H16/4u38t60 N11/0 | N12/1 R1 |.",
+                   "filled up"},
+        // Darb-i Fetih has no measure lengths: the cycle ends at the last note.
+        FigureCase{"BigUsulWithoutSubMeasuresNotPadded",
+                   {U("Darb-i Fetih", 88, 4), N("Do5", 1, 1)},
+                   "H88/4u61t60 N11/0 |.",
+                   ""},
+        // Free rhythm: one measure as long as the piece.
+        FigureCase{"FreeRhythm",
+                   {U("Serbest", 0, 0), N("Do5", 1, 4), N("Re5", 1, 4), N("Mi5", 3, 8)},
+                   "H7/8u-1t120 N11/2 N12/2 N13/2 . |.",
+                   "no row in our usul table"}),
+    CaseName<FigureCase>);
+
+TEST(SymbTrImport, LabelsNameTheSectionTheyStartAndFreeRhythmPlays) {
+    CRuvenkDoc doc;
+    const Imported r = Import(doc, {U("Serbest", 0, 0), E(1, 4, "ARANAĞME"), N("Do5", 1, 4),
+                                    N("Re5", 1, 2, "SAZ")});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.figures, "H4/4u-1t60[ARANAĞME] R2 N11/2 K:SAZ N12/1 |.");
+    const auto* h = As<sHane>(doc.figures[0].get());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->usulName, "Serbest");
+    // It passes the general check and plays.
+    sIcra check(doc.figures, 0, doc.FigureCount());
+    EXPECT_EQ(GeneralCheck(check, false), METRE_STATED);
+    EXPECT_TRUE(check.Findings().empty());
+}
+
+// Beamed runs break where the beat groups of the metre end (B5, a group
+// split).
+INSTANTIATE_TEST_SUITE_P(
+    Beams, Figures,
+    ::testing::Values(
+        FigureCase{"EighthsInQuarters",
+                   {SOFYAN, N("Do5", 1, 8), N("Re5", 1, 8), N("Do5", 1, 8), N("Re5", 1, 8),
+                    N("Do5", 1, 16), N("Re5", 1, 16), N("Do5", 1, 8), N("Re5", 1, 4)},
+                   "H4/4u2t60 N11/3 N12/3 B5 N11/3 N12/3 B5 N11/4 N12/4 N11/3 N12/2 |.",
+                   ""},
+        // Aksak 9/8: 2+2+2+3 eighths.
+        FigureCase{"AksakTwoTwoTwoThree",
+                   {U("Aksak", 9, 8), N("Do5", 1, 8), N("Re5", 1, 8), N("Do5", 1, 8),
+                    N("Re5", 1, 8), N("Do5", 1, 8), N("Re5", 1, 8), N("Do5", 1, 8), N("Re5", 1, 8),
+                    N("Do5", 1, 8)},
+                   "H9/8u15t120 N11/3 N12/3 B5 N11/3 N12/3 B5 N11/3 N12/3 B5 N11/3 N12/3 N11/3 |.",
+                   ""},
+        // Yürük semâî 6/8: two dotted quarters.
+        FigureCase{"YurukSemaiThreeThree",
+                   {U("Yürük Semâî", 6, 8), N("Do5", 1, 8), N("Re5", 1, 8), N("Do5", 1, 8),
+                    N("Re5", 1, 8), N("Do5", 1, 8), N("Re5", 1, 8)},
+                   "H6/8u4t120 N11/3 N12/3 N11/3 B5 N12/3 N11/3 N12/3 |.",
+                   ""},
+        // A split only where the next note would join the run.
+        FigureCase{"NoBreakAfterLongNotes",
+                   {SOFYAN, N("Do5", 1, 4), N("Re5", 1, 12), N("Mi5", 1, 12), N("Fa5", 1, 12),
+                    N("Sol5", 1, 2)},
+                   "H4/4u2t60 N11/2 ( N12/3 N13/3 N14/3 3) N15/1 |.",
+                   ""}),
+    CaseName<FigureCase>);
+
 // Accidentals: the koma state of each pitch class in the measure, from the
 // key signature, decides; naturals cancel; barlines end accidentals.
 struct AccidentalCase {
@@ -334,15 +432,18 @@ TEST(SymbTrImport, LyricsLabelsAndWords) {
         Import(doc, {SOFYAN, N("Do5", 1, 4, "Se"), N("Re5", 1, 4, "ve"), N("Mi5", 1, 4, "rim "),
                      N("Fa5", 1, 4, "aşk_"), N("Sol5", 1, 4, "ı  "), N("La5", 1, 4, "SAZ"),
                      N("Si5", 1, 4, "."), N("Do6", 1, 4, "A "), E(1, 1, "1. HANE"),
-                     N("Do5", 1, 1, "[Başa]")});
+                     N("Do5", 1, 4, "[Başa]"), N("Re5", 1, 4, "man_ol"), N("Mi5", 1, 4, "2. HANEve"),
+                     N("Fa5", 1, 4, "dir ")});
     ASSERT_TRUE(r.ok) << r.error;
-    // A syllable that goes on ends in "-", a liaison keeps its "_"; labels
-    // become remarks above the staff before their note.
-    EXPECT_EQ(Syllables(doc), (std::vector<std::string>{"Se-", "ve-", "rim", "aşk_", "ı", "A"}));
+    // A syllable that goes on ends in "-"; a liaison is printed as a blank
+    // between the joined syllables and ends the word at the end of a cell;
+    // labels become remarks above the staff before their note, also when
+    // the source glues the next syllable to them.
+    EXPECT_EQ(Syllables(doc), (std::vector<std::string>{"Se-", "ve-", "rim", "aşk", "ı", "A",
+                                                        "man ol-", "ve-", "dir"}));
     EXPECT_EQ(r.figures,
               "H4/4u2t60 N11/2 N12/2 N13/2 N14/2 | N15/2 K:SAZ N16/2 N17/2 N18/2 | K:1. HANE R0 | "
-              "K:[Başa] "
-              "N11/0 |.");
+              "K:[Başa] N11/2 N12/2 K:2. HANE N13/2 N14/2 |.");
     EXPECT_EQ(doc.lyricLineCount, 1);
     EXPECT_EQ(doc.staffDistance, 3 + doc.lyricGap + 24 + doc.spareGap);
     const auto* remark = As<sKayit>(doc.figures[7].get());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "interchange/NoteValues.h"
+#include "interchange/SymbTrImportParts.h"
 #include "interchange/SymbTrNames.h"
 #include "interchange/SymbTrReader.h"
 #include "model/Catalogue.h"
@@ -216,6 +217,31 @@ TEST(SymbTrNames, SubMeasureLengths) {
         if (sum != 0) {
             EXPECT_EQ(sum, USULS[static_cast<std::size_t>(row)].beats) << row;
         }
+    }
+}
+
+TEST(SymbTrNames, BeamBreaksFollowTheUsul) {
+    struct Case {
+        int row, metre, unit;
+        std::vector<int> breaks;  // in eighths (48 units) or quarters (96)
+    };
+    const Case cases[] = {
+        {15, 9, 8, {2, 4, 6}},        // Aksak: 2+2+2+3
+        {4, 6, 8, {3}},               // Yürük Semâî: 3+3
+        {10, 8, 8, {2, 4, 6}},        // Düyek in eighths: pairs
+        {21, 10, 8, {2, 5, 7}},       // Curcuna: 2+3+2+3
+        {8, 7, 8, {3, 5}},            // Devr-i Hindî: 3+2+2
+        {-1, 7, 8, {2, 4}},           // no usul: twos and a last three
+        {2, 4, 4, {2, 4, 6}},         // Sofyan: every quarter
+        {56, 32, 2, {}},              // Hafîf in halves: every quarter (checked below)
+    };
+    for (const Case& c : cases) {
+        std::vector<int> expected;
+        for (int b : c.breaks) expected.push_back(b * 48);
+        if (c.row == 56) {
+            for (int q = 1; q < 64; ++q) expected.push_back(q * 96);
+        }
+        EXPECT_EQ(symbtr::BeamBreaks(c.row, c.metre, c.unit), expected) << c.row;
     }
 }
 
