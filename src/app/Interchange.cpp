@@ -73,15 +73,23 @@ void MainFrame::ExportWithDialog() {
     if (score == nullptr) return;
     QString suggestion = QString::fromStdString(score->Document().title);
     suggestion = QFileInfo(suggestion).completeBaseName() + QStringLiteral(".musicxml");
-    const QString path = QFileDialog::getSaveFileName(
-        this, QString::fromUtf8("Dışa aktar"), suggestion,
-        QString::fromUtf8("MusicXML (*.musicxml);;Tüm Dosyalar (*)"));
-    if (!path.isEmpty()) ExportScore(*score, path);
+    bool exact = false;
+    const QString path = ChooseFile(
+        this, QFileDialog::AcceptSave, QString::fromUtf8("Dışa aktar"), suggestion,
+        QString::fromUtf8("MusicXML (*.musicxml);;Tüm Dosyalar (*)"),
+        QString::fromUtf8("Tam koma değerleri (çeyrek sese yuvarlamadan; bunu okuyan "
+                          "programlar için)"),
+        exact);
+    if (path.isEmpty()) return;
+    MusicXmlOptions options;
+    options.exactAlter = exact;
+    ExportScore(*score, path, options);
 }
 
-bool MainFrame::ExportScore(ScoreWindow& score, const QString& path) {
+bool MainFrame::ExportScore(ScoreWindow& score, const QString& path,
+                            const MusicXmlOptions& options) {
     std::string error;
-    if (!ExportMusicXml(score.Document().doc, U(path), error)) {
+    if (!ExportMusicXml(score.Document().doc, U(path), error, options)) {
         QtPrompter(this).MessageBox(APP_TITLE, "Dışa aktarılamadı:\n" + U(path) + "\n\n" + error,
                                     MessageIcon::Error, MessageButtons::Ok);
         return false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/FigureBars.h"
+#include "interchange/MusicXmlExport.h"
 #include "interchange/SymbTrImport.h"
 
 class Beeper;
@@ -75,7 +76,8 @@ public:
     // (after a message) when it cannot be imported.
     ScoreWindow* ImportScore(const QString& path, const ImportOptions& options = {});
     // The score as MusicXML ("Dışa aktar..."); false after a message.
-    bool ExportScore(ScoreWindow& score, const QString& path);
+    bool ExportScore(ScoreWindow& score, const QString& path,
+                     const MusicXmlOptions& options = {});
     // Another window on an open score ("&Yeni Pencere").
     ScoreWindow* NewWindow(const std::shared_ptr<ScoreDocument>& document);
     ScoreWindow* ActiveScore() const;

@@ -9,7 +9,7 @@
 int RunConvert(const Args& args) {
     // SymbTr text scores in, MusicXML out.
     if (!args.empty() && IsSymbTrFile(args.front())) return RunImportSymbTr(args);
-    if (args.size() == 2 && IsMusicXmlFile(args[1])) return RunExportMusicXml(args);
+    if (args.size() >= 2 && IsMusicXmlFile(args[1])) return RunExportMusicXml(args);
     // Pictures and printed pages: PNG, SVG, PDF.
     for (const std::string& a : args)
         if (IsPictureFile(a) && &a != &args.front()) return RunRender(args);

@@ -2,7 +2,9 @@
 // [--spelling notation|exact]: imports a SymbTr text score; warnings go to
 // standard error, one per kind with the first row, and --report prints the
 // counts and the spelling used.
-// ruvenk-cli convert IN.rvk OUT.musicxml: exports MusicXML.
+// ruvenk-cli convert IN.rvk OUT.musicxml [--exact-alter]: exports MusicXML,
+// each <alter> the nearest quarter tone or, with --exact-alter, the exact
+// decimal.
 #include <iostream>
 
 #include "cli/CliCommon.h"
@@ -24,9 +26,9 @@ bool HasExtension(const std::string& path, std::string_view ext) {
     return true;
 }
 
-bool WriteScoreAs(CRuvenkDoc& doc, const std::string& path) {
+bool WriteScoreAs(CRuvenkDoc& doc, const std::string& path, const MusicXmlOptions& xml) {
     std::string error;
-    const bool ok = IsMusicXmlFile(path) ? ExportMusicXml(doc, path, error)
+    const bool ok = IsMusicXmlFile(path) ? ExportMusicXml(doc, path, error, xml)
                                          : WriteFileBytes(path, doc.WriteToBytes(), error);
     if (!ok) std::cerr << "ruvenk-cli: " << error << "\n";
     return ok;
@@ -45,6 +47,8 @@ bool IsMusicXmlFile(const std::string& path) {
 int RunImportSymbTr(const Args& given) {
     Args args = given;
     const bool report = TakeFlag(args, "--report");
+    MusicXmlOptions xml;
+    xml.exactAlter = TakeFlag(args, "--exact-alter");
     std::string spelling(SpellingName(Spelling::Notation));
     if (!TakeTextOption(args, "--spelling", spelling)) return EXIT_USAGE;
     ImportOptions options;
@@ -67,7 +71,7 @@ int RunImportSymbTr(const Args& given) {
     }
     for (const ImportWarning& w : counts.warnings)
         std::cerr << "ruvenk-cli: " << args[0] << ": " << FormatWarning(w) << "\n";
-    if (!WriteScoreAs(doc, args[1])) return EXIT_USAGE;
+    if (!WriteScoreAs(doc, args[1], xml)) return EXIT_USAGE;
     if (report)
         std::cout << "notes " << counts.notes << "\nrests " << counts.rests << "\naccidentals "
                   << counts.accidentals << "\nties " << counts.ties << "\nmeasures "
@@ -76,7 +80,10 @@ int RunImportSymbTr(const Args& given) {
     return EXIT_OK;
 }
 
-int RunExportMusicXml(const Args& args) {
+int RunExportMusicXml(const Args& given) {
+    Args args = given;
+    MusicXmlOptions xml;
+    xml.exactAlter = TakeFlag(args, "--exact-alter");
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     CRuvenkDoc doc;
     if (!LoadScore(args[0], doc)) return EXIT_USAGE;
@@ -85,5 +92,5 @@ int RunExportMusicXml(const Args& args) {
         std::cerr << "ruvenk-cli: " << args[1] << " not written\n";
         return EXIT_FINDINGS;
     }
-    return WriteScoreAs(doc, args[1]) ? EXIT_OK : EXIT_USAGE;
+    return WriteScoreAs(doc, args[1], xml) ? EXIT_OK : EXIT_USAGE;
 }

@@ -10,26 +10,30 @@
 
 namespace {
 
-// Per shape. The Arel-Ezgi-Uzdilek glyphs of SMuFL draw our Arel-Ezgi signs;
-// the signs of the other systems take the glyph of the Arel-Ezgi sign of the
-// same degree (a sharp with dots is the küçük or büyük mücenneb sharp of Rauf
-// Yekta, a flat with bars the koma or bakiye flat of Rauf Yekta and
-// Töre-Karadeniz).
+// Per shape. MusicXML names the Turkish signs: the slash values it documents
+// for Turkish classical music (küçük and büyük mücenneb sharps, bakiye flat),
+// the quarter-tone values for the koma sharp and the reversed koma flat, which
+// they resemble and whose direction they share, and the plain sharp and flat
+// where the sign is the plain one (bakiye sharp, küçük mücenneb flat). The
+// Arel-Ezgi-Uzdilek glyphs of SMuFL name the sign exactly; the signs of the
+// other systems take the glyph of the Arel-Ezgi sign of the same degree (a
+// sharp with dots is the küçük or büyük mücenneb sharp of Rauf Yekta, a flat
+// with bars the koma or bakiye flat of Rauf Yekta and Töre-Karadeniz).
 constexpr std::array<MusicXmlAccidental, SHAPE_COUNT> BY_SHAPE = {{
-    {"other", "accidentalBakiyeSharp"},                       // plain sharp
-    {"other", "accidentalKomaSharp"},                         // one vertical, two bars
+    {"sharp", "accidentalBakiyeSharp"},                       // plain sharp
+    {"quarter-sharp", "accidentalKomaSharp"},                 // one vertical, two bars
     {"slash-quarter-sharp", "accidentalKucukMucennebSharp"},  // one vertical, three bars
     {"slash-sharp", "accidentalBuyukMucennebSharp"},          // two verticals, three bars
     {"slash-quarter-sharp", "accidentalKucukMucennebSharp"},  // sharp with one dot
     {"slash-sharp", "accidentalBuyukMucennebSharp"},          // sharp with two dots
     {"natural", "accidentalNatural"},                         // natural
-    {"other", "accidentalKucukMucennebFlat"},                 // plain flat
+    {"flat", "accidentalKucukMucennebFlat"},                  // plain flat
     {"slash-flat", "accidentalBakiyeFlat"},                   // flat with a slash
-    {"other", "accidentalKomaFlat"},                          // reversed flat
+    {"quarter-flat", "accidentalKomaFlat"},                   // reversed flat
     {"slash-flat", "accidentalBakiyeFlat"},                   // flat with one bar
-    {"other", "accidentalKomaFlat"},                          // flat with two bars
+    {"quarter-flat", "accidentalKomaFlat"},                   // flat with two bars
     {"flat-up", ""},                                          // flat with an arrowhead
-    {"other", "accidentalKomaFlat"},                          // flat with a straight bowl
+    {"quarter-flat", "accidentalKomaFlat"},                   // flat with a straight bowl
 }};
 
 // Sarisözen: a plain sharp or flat with the koma number beside it, which
@@ -62,6 +66,17 @@ MusicXmlAccidental MusicXmlAccidentalFor(int system, int code, int komaTenths) {
                : komaTenths < 0 ? MusicXmlAccidental{"flat", "accidentalFlat"}
                                 : MusicXmlAccidental{"natural", "accidentalNatural"};
     return BY_SHAPE[static_cast<std::size_t>(shape)];
+}
+
+std::string QuarterToneAlterText(int komaTenths) {
+    const double semitones = komaTenths / 10.0 * 12.0 / 53.0;
+    const double steps = std::round(semitones * 2.0) / 2.0;
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, steps, std::chars_format::fixed, 1);
+    std::string text(buf, ec == std::errc{} ? end : buf);
+    if (text.size() > 2 && text.substr(text.size() - 2) == ".0") text.resize(text.size() - 2);
+    if (text == "-0") text = "0";
+    return text;
 }
 
 std::string AlterText(int komaTenths) {

@@ -1,6 +1,6 @@
 // How our accidental signs are named in MusicXML: the accidental value
-// (MusicXML's own names where one exists, "other" otherwise) and the SMuFL
-// glyph of the sign the score shows in its accidental system.
+// (MusicXML's own names for the Turkish signs) and the SMuFL glyph of the
+// sign the score shows in its accidental system.
 #pragma once
 
 #include <string>
@@ -18,3 +18,6 @@ MusicXmlAccidental MusicXmlAccidentalFor(int system, int code, int komaTenths);
 // An alteration in semitones for a koma value in tenths (one koma is 1200/53
 // cents), as a decimal with at most four places: -10 gives "-0.2264".
 std::string AlterText(int komaTenths);
+// The same rounded to the nearest quarter tone (a multiple of 0.5), for
+// readers that take no other alteration: -10 gives "0", 40 "1", 30 "0.5".
+std::string QuarterToneAlterText(int komaTenths);

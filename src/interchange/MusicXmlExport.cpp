@@ -73,10 +73,11 @@ struct NoteInfo {
 
 class Exporter {
 public:
-    explicit Exporter(const CRuvenkDoc& doc)
+    Exporter(const CRuvenkDoc& doc, const MusicXmlOptions& options)
         : doc_(doc),
           figures_(doc.figures),
-          system_(std::clamp(doc.accidentalSystem, 0, SYSTEM_COUNT - 1)) {}
+          system_(std::clamp(doc.accidentalSystem, 0, SYSTEM_COUNT - 1)),
+          options_(options) {}
 
     std::string Run() {
         Analyse();
@@ -278,7 +279,7 @@ private:
             for (const sAriza* e : entries) {
                 w.Leaf("key-step",
                        std::string(1, STEPS[static_cast<std::size_t>((e->staffPos + 24) % 7)]));
-                w.Leaf("key-alter", AlterText(e->komaTenths));
+                w.Leaf("key-alter", Alter(e->komaTenths));
                 AccidentalLeaf(w, "key-accidental", *e);
             }
             for (std::size_t k = 0; k < entries.size(); ++k)
@@ -294,6 +295,10 @@ private:
         w.Leaf("beats", std::to_string(h.metre));
         w.Leaf("beat-type", std::to_string(h.unit));
         w.Close();
+    }
+
+    std::string Alter(int komaTenths) const {
+        return options_.exactAlter ? AlterText(komaTenths) : QuarterToneAlterText(komaTenths);
     }
 
     void AccidentalLeaf(XmlWriter& w, std::string_view name, const sAriza& a) const {
@@ -312,7 +317,7 @@ private:
         if (grace) w.Empty("grace", {{"slash", "yes"}});
         w.Open("pitch");
         w.Leaf("step", std::string(1, STEPS[static_cast<std::size_t>((n.staffPos + 24) % 7)]));
-        if (in.koma != 0) w.Leaf("alter", AlterText(in.koma));
+        if (const std::string alter = Alter(in.koma); alter != "0") w.Leaf("alter", alter);
         w.Leaf("octave", std::to_string((n.staffPos + 24) / 7));
         w.Close();
         if (!grace)
@@ -627,6 +632,15 @@ private:
         w.Open("part-list");
         w.Open("score-part", {{"id", "P1"}});
         w.Leaf("part-name", "Nota", {{"print-object", "no"}});
+        // One instrument, so that readers need not guess one: a piano, as
+        // our playback's first instrument.
+        w.Open("score-instrument", {{"id", "P1-I1"}});
+        w.Leaf("instrument-name", "Piyano");
+        w.Close();
+        w.Open("midi-instrument", {{"id", "P1-I1"}});
+        w.Leaf("midi-channel", "1");
+        w.Leaf("midi-program", "1");
+        w.Close();
         w.Close();
         w.Close();
     }
@@ -656,6 +670,7 @@ private:
     const CRuvenkDoc& doc_;
     const FigureArray& figures_;
     const int system_;
+    const MusicXmlOptions options_;
     std::vector<NoteInfo> info_;
     std::vector<Measure> measures_;
     bool attributesWritten_ = false;
@@ -670,10 +685,11 @@ private:
 
 }  // namespace
 
-std::string MusicXmlText(const CRuvenkDoc& doc) {
-    return Exporter(doc).Run();
+std::string MusicXmlText(const CRuvenkDoc& doc, const MusicXmlOptions& options) {
+    return Exporter(doc, options).Run();
 }
 
-bool ExportMusicXml(const CRuvenkDoc& doc, const std::string& path, std::string& error) {
-    return WriteFileBytes(path, MusicXmlText(doc), error);
+bool ExportMusicXml(const CRuvenkDoc& doc, const std::string& path, std::string& error,
+                    const MusicXmlOptions& options) {
+    return WriteFileBytes(path, MusicXmlText(doc, options), error);
 }

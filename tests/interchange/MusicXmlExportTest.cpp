@@ -94,9 +94,9 @@ std::unique_ptr<Node> Parse(const std::string& xml, std::string& error) {
 
 class Export : public ::testing::Test {
 protected:
-    const Node& Score(CRuvenkDoc& doc) {
+    const Node& Score(CRuvenkDoc& doc, const MusicXmlOptions& options = {}) {
         std::string error;
-        tree_ = Parse(MusicXmlText(doc), error);
+        tree_ = Parse(MusicXmlText(doc, options), error);
         EXPECT_EQ(error, "");
         const Node* score = tree_->Child("score-partwise");
         EXPECT_NE(score, nullptr);
@@ -168,10 +168,12 @@ TEST_F(Export, KeySignatureWithKomaAccidentals) {
         if (c->name == "key-accidental") accidentals.push_back(c->text + "/" + c->Attr("smufl"));
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"B", "C", "F"}));
-    EXPECT_EQ(alters, (std::vector<std::string>{"-0.9057", "0.9057", "0.9057"}));
+    // Every entry with its step, alteration (the nearest quarter tone) and
+    // the sign by MusicXML's name and SMuFL's.
+    EXPECT_EQ(alters, (std::vector<std::string>{"-1", "1", "1"}));
     EXPECT_EQ(accidentals, (std::vector<std::string>{"slash-flat/accidentalBakiyeFlat",
-                                                     "other/accidentalBakiyeSharp",
-                                                     "other/accidentalBakiyeSharp"}));
+                                                     "sharp/accidentalBakiyeSharp",
+                                                     "sharp/accidentalBakiyeSharp"}));
     const auto octaves = key->All("key-octave");
     ASSERT_EQ(octaves.size(), 3u);
     EXPECT_EQ(octaves[0]->Attr("number"), "1");
@@ -211,14 +213,16 @@ std::string NoteLine(const Node& n) {
 TEST_F(Export, NotesWithExactAlterations) {
     CRuvenkDoc doc;
     BuildExample(doc);
-    const Node& score = Score(doc);
+    MusicXmlOptions exact;
+    exact.exactAlter = true;
+    const Node& score = Score(doc, exact);
     std::vector<const Node*> notes;
     score.Collect("note", notes);
     std::vector<std::string> lines;
     for (const Node* n : notes) lines.push_back(NoteLine(*n));
     const std::vector<std::string> expected = {
-        "B4(-0.2264) 96 quarter acc:other/accidentalKomaFlat",  // the koma flat replaces the key's
-                                                                // flat
+        "B4(-0.2264) 96 quarter acc:quarter-flat/accidentalKomaFlat",  // the koma flat replaces
+                                                                       // the key's flat
         "B4(-0.2264) 96 quarter",                               // and holds to the barline
         "C5(0.9057) 96 quarter",                                // the key's sharp
         "grace D5 - eighth",
@@ -331,12 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AccidentalCase{0, 0, 80, "slash-sharp", "accidentalBuyukMucennebSharp"},
         AccidentalCase{0, 1, 50, "slash-quarter-sharp", "accidentalKucukMucennebSharp"},
-        AccidentalCase{0, 2, 40, "other", "accidentalBakiyeSharp"},
-        AccidentalCase{0, 4, 10, "other", "accidentalKomaSharp"},
+        AccidentalCase{0, 2, 40, "sharp", "accidentalBakiyeSharp"},
+        AccidentalCase{0, 4, 10, "quarter-sharp", "accidentalKomaSharp"},
         AccidentalCase{0, 5, 0, "natural", "accidentalNatural"},
-        AccidentalCase{0, 6, -10, "other", "accidentalKomaFlat"},
+        AccidentalCase{0, 6, -10, "quarter-flat", "accidentalKomaFlat"},
         AccidentalCase{0, 8, -40, "slash-flat", "accidentalBakiyeFlat"},
-        AccidentalCase{0, 9, -50, "other", "accidentalKucukMucennebFlat"},
+        AccidentalCase{0, 9, -50, "flat", "accidentalKucukMucennebFlat"},
         AccidentalCase{2, 1, 50, "slash-quarter-sharp", "accidentalKucukMucennebSharp"},
         AccidentalCase{3, 7, -20, "flat-up", ""},
         AccidentalCase{4, 5, -20, "flat-2", "accidental2CommaFlat"},
@@ -353,6 +357,14 @@ TEST(MusicXmlAlter, SemitonesFromKomas) {
     EXPECT_EQ(AlterText(-45), "-1.0189");
     EXPECT_EQ(AlterText(0), "0");
     EXPECT_EQ(AlterText(530), "12");
+    // The nearest quarter tone, for readers that take no other alteration.
+    EXPECT_EQ(QuarterToneAlterText(-10), "0");
+    EXPECT_EQ(QuarterToneAlterText(40), "1");
+    EXPECT_EQ(QuarterToneAlterText(-50), "-1");
+    EXPECT_EQ(QuarterToneAlterText(80), "2");
+    EXPECT_EQ(QuarterToneAlterText(30), "0.5");
+    EXPECT_EQ(QuarterToneAlterText(-60), "-1.5");
+    EXPECT_EQ(QuarterToneAlterText(0), "0");
 }
 
 TEST_F(Export, EmptyScoreStillStatesItsAttributes) {
@@ -378,7 +390,9 @@ TEST_F(Export, ImportedScoreAtItsSourcePitch) {
     ASSERT_TRUE(
         ImportSymbTrText(SymbTrFile(rows), "hicaz--sarki--aksak--ey--ruvenk.txt", doc, error))
         << error;
-    const Node& score = Score(doc);
+    MusicXmlOptions exact;
+    exact.exactAlter = true;
+    const Node& score = Score(doc, exact);
     std::vector<const Node*> notes;
     score.Collect("note", notes);
     constexpr int STEP_KOMAS[7] = {0, 9, 18, 22, 31, 40, 49};
@@ -401,6 +415,27 @@ TEST_F(Export, ImportedScoreAtItsSourcePitch) {
     }
     source.pop_back();  // the last is tied to the one before
     EXPECT_EQ(exported, source);
+}
+
+// By default each <alter> is the nearest quarter tone, so that readers that
+// take no other value play every note within 50 cents of its pitch; the part
+// names its instrument.
+TEST_F(Export, QuarterToneAlterationsAndAnInstrument) {
+    CRuvenkDoc doc;
+    BuildExample(doc);
+    const Node& score = Score(doc);
+    std::vector<const Node*> notes;
+    score.Collect("note", notes);
+    ASSERT_GE(notes.size(), 9u);
+    EXPECT_EQ(NoteLine(*notes[0]), "B4 96 quarter acc:quarter-flat/accidentalKomaFlat");
+    EXPECT_EQ(NoteLine(*notes[2]), "C5(1) 96 quarter");
+    EXPECT_EQ(NoteLine(*notes[8]), "B4(-1) 32 eighth 3:2");
+    const Node* part = score.Child("part-list")->Child("score-part");
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(part->Child("score-instrument"), nullptr);
+    EXPECT_EQ(part->Child("score-instrument")->Attr("id"), "P1-I1");
+    ASSERT_NE(part->Child("midi-instrument"), nullptr);
+    EXPECT_EQ(part->Child("midi-instrument")->Text("midi-program"), "1");
 }
 
 // A big usul: one MusicXML measure per cycle, as long as its time signature,
