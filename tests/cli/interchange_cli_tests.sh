@@ -50,10 +50,13 @@ check "no picture straight from SymbTr" 2 "$cli" convert "$symbtr" "$work/out.pn
 
 # MusicXML out of a score, and straight out of a SymbTr file.
 check "export" 0 "$cli" convert "$work/out.rvk" "$work/out.musicxml"
-grep -qF '<key-accidental smufl="accidentalKomaFlat">other</key-accidental>' "$work/out.musicxml" ||
+grep -qF '<key-accidental smufl="accidentalKomaFlat">quarter-flat</key-accidental>' "$work/out.musicxml" ||
   { echo "FAIL export: no koma-flat key accidental"; failures=$((failures + 1)); }
-grep -qF '<alter>-0.4528</alter>' "$work/out.musicxml" ||
-  { echo "FAIL export: no two-koma alter"; failures=$((failures + 1)); }
+grep -qF '<alter>-0.5</alter>' "$work/out.musicxml" ||
+  { echo "FAIL export: no two-koma alter at the nearest quarter tone"; failures=$((failures + 1)); }
+check "export, exact alterations" 0 "$cli" convert "$work/out.rvk" "$work/exact.musicxml" --exact-alter
+grep -qF '<alter>-0.4528</alter>' "$work/exact.musicxml" ||
+  { echo "FAIL export: no exact two-koma alter"; failures=$((failures + 1)); }
 check "import to MusicXML" 0 "$cli" convert "$symbtr" "$work/direct.xml"
 cmp -s "$work/out.musicxml" "$work/direct.xml" || { echo "FAIL direct export differs"; failures=$((failures + 1)); }
 if command -v xmllint >/dev/null; then
