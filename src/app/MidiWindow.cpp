@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include "app/DialogWidgets.h"
 #include "dialogs/MidiDialogForm.h"
@@ -27,13 +28,30 @@ QComboBox* ListOf(QDialog* dialog, int id, const List& items, int current) {
     return combo;
 }
 
+constexpr const char* TUNING_KEY = "Midi/Tuning";
+
 }  // namespace
+
+int StoredMidiTuning() {
+    const QString name = QSettings().value(QString::fromUtf8(TUNING_KEY)).toString();
+    const int tuning = TuningByName(name.toStdString());
+    return tuning >= 0 ? tuning : TUNING_MODEL;
+}
+
+void StoreMidiTuning(int tuning) {
+    if (tuning < 0 || tuning >= TUNING_COUNT) return;
+    QSettings settings;
+    settings.setValue(QString::fromUtf8(TUNING_KEY),
+                      Q(TUNING_NAMES[static_cast<std::size_t>(tuning)]));
+    settings.sync();
+}
 
 void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, PlaybackPorts& ports,
                    FileChooser& chooser) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromUtf8(MidiDialog::CAPTION));
     MidiSettings& v = logic.values;
+    v.tuning = StoredMidiTuning();
     const MidiEdits start = EditsOf(v);
 
     QComboBox* ahenk = ListOf(&dialog, 1087, AHENK_NAMES, v.ahenk);
@@ -44,6 +62,7 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
     auto* volume2 = Named(new QLineEdit(Q(start.volume2), &dialog), 1051);
     QComboBox* kudum = ListOf(&dialog, 1090, KUDUM_CHOICES, v.kudumOff);
     auto* kudumVolume = Named(new QLineEdit(Q(start.kudumVolume), &dialog), 1052);
+    QComboBox* tuning = ListOf(&dialog, 1093, TUNING_CHOICES, v.tuning);
     for (QLineEdit* e : {tempo, volume1, volume2, kudumVolume}) e->setMaximumWidth(70);
 
     auto* layout = new QGridLayout(&dialog);
@@ -68,6 +87,8 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
     layout->addWidget(kudum, 3, 1);
     label("Gücü : (%)", kudumVolume, 3, 2);
     layout->addWidget(kudumVolume, 3, 3);
+    label("Ayar :", tuning, 4, 0);
+    layout->addWidget(tuning, 4, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* listen = Named(new QPushButton(QStringLiteral("&Dinle"), &dialog), 1091);
@@ -78,7 +99,7 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
     buttons->addWidget(listen);
     buttons->addWidget(save);
     buttons->addWidget(ok);
-    layout->addLayout(buttons, 4, 0, 1, 4);
+    layout->addLayout(buttons, 5, 0, 1, 4);
 
     // The controls into the values; a refused edit is shown and keeps its focus.
     auto read = [&]() -> bool {
@@ -86,6 +107,7 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
         v.instrument1 = first->currentIndex();
         v.instrument2 = second->currentIndex();
         v.kudumOff = kudum->currentIndex();
+        v.tuning = tuning->currentIndex();
         const MidiEdits edits{U(tempo->text()), U(volume1->text()), U(volume2->text()),
                               U(kudumVolume->text())};
         const std::string refusal = ReadMidiEdits(edits, v);
@@ -100,5 +122,8 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
         if (read()) logic.Save(prompter, chooser);
     });
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // The tuning is remembered as soon as it is chosen.
+    QObject::connect(tuning, &QComboBox::currentIndexChanged, &dialog,
+                     [](int index) { StoreMidiTuning(index); });
     dialog.exec();
 }

@@ -12,3 +12,9 @@ struct PlaybackPorts;
 
 void RunMidiWindow(QWidget* parent, MidiDialog& dialog, Prompter& prompter, PlaybackPorts& ports,
                    FileChooser& chooser);
+
+// The tuning chosen last in the dialog ("Ayar :"), kept in the application's
+// settings beside the recent-file list; the model tuning until one is chosen.
+// The "&Dinle" command plays in it as well.
+int StoredMidiTuning();
+void StoreMidiTuning(int tuning);

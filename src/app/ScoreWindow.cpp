@@ -306,7 +306,8 @@ void ScoreWindow::Listen() {
     QtStopWindow stop(this);
     PlaybackPorts ports{sequencer, stop};
     SequencerStatus status;
-    CommandResult result = ListenCommand(document_->doc, *this, ports, &status);
+    CommandResult result =
+        ListenCommand(document_->doc, *this, ports, &status, StoredMidiTuning());
     if (result.status == CommandResult::Findings) ShowFindings(result.findings);
     if (!status.Ok() && status.code != -1)
         frame_.ShowStatusMessage(Q("Çalınamadı: " + status.message));

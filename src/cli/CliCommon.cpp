@@ -40,6 +40,7 @@ int UsageError(std::string_view message) {
               << "       ruvenk-cli play IN.rvk [--wav OUT.wav] [--soundfont SF2] [PLAY OPTIONS]\n"
               << "         PLAY OPTIONS: --listen [--from I --to J], --ahenk N, --instrument1 N,\n"
               << "         --instrument2 N, --kudum 0|1, --volume1 N, --volume2 N, --kudum-volume N, --tempo N\n"
+              << "         --tuning model|exact\n"
               << "       ruvenk-cli edit IN.rvk|- OUT.rvk --script FILE [--screen-width W]\n"
               << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N]\n"
               << "       ruvenk-cli glyphs OUT.png [--scale S]\n";

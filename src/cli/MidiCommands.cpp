@@ -3,6 +3,7 @@
 // opening values changed by options, or with --listen the "&Dinle" command's
 // file, of the whole score or of --from I --to J.
 #include <functional>
+#include <iomanip>
 #include <iostream>
 
 #include "audio/FluidSequencer.h"
@@ -16,7 +17,12 @@ namespace {
 
 enum class Mode { Midi, Play, Notes };
 
-void PrintListing(const std::vector<PerformedNote>& listing) {
+// One line per note or rest: index, value, timing, staff position, koma
+// tenths, instrument 1's key and bend, sound and silence ticks; in exact
+// tuning the bend is the 14-bit value and a last column gives the note's
+// pitch in cents above key 0 (A4 = 6900).
+void PrintListing(const std::vector<PerformedNote>& listing, bool exact) {
+    const auto old = std::cout.flags();
     for (const PerformedNote& n : listing) {
         std::cout << n.index << '\t' << n.value << '\t' << n.timing << '\t';
         if (n.rest)
@@ -25,9 +31,18 @@ void PrintListing(const std::vector<PerformedNote>& listing) {
             std::cout << n.staffPos << '\t' << n.koma << '\t'
                       << (n.note1 >= 0 ? std::to_string(n.note1) : "-") << '\t' << n.bend << '\t';
         if (n.played)
-            std::cout << n.soundTicks << '\t' << n.silenceTicks << '\n';
+            std::cout << n.soundTicks << '\t' << n.silenceTicks;
         else
-            std::cout << "-\t-\n";
+            std::cout << "-\t-";
+        if (exact) {
+            std::cout << '\t';
+            if (n.rest || n.note1 < 0)
+                std::cout << '-';
+            else
+                std::cout << std::fixed << std::setprecision(4) << n.cents;
+            std::cout.flags(old);
+        }
+        std::cout << '\n';
     }
 }
 
@@ -112,7 +127,8 @@ int RunPerform(const Args& given, Mode mode) {
         if (result.status != CommandResult::Done)
             return FinishWithReadState(args[0], doc, EXIT_FINDINGS);
     }
-    if (mode == Mode::Notes && code == EXIT_OK) PrintListing(listing);
+    if (mode == Mode::Notes && code == EXIT_OK)
+        PrintListing(listing, o.tuning.value_or(TUNING_MODEL) == TUNING_EXACT);
     return FinishWithReadState(args[0], doc, code);
 }
 

@@ -36,6 +36,15 @@ bool TakePerformOptions(Args& args, PerformOptions& o, bool forPlay) {
               TakeOptional(args, "--volume2", o.volume2) &&
               TakeOptional(args, "--kudum-volume", o.kudumVolume) &&
               TakeOptional(args, "--tempo", o.tempo);
+    std::string tuning;
+    ok = ok && TakeTextOption(args, "--tuning", tuning);
+    if (ok && !tuning.empty()) {
+        o.tuning = TuningByName(tuning);
+        if (*o.tuning < 0) {
+            std::cerr << "ruvenk-cli: --tuning takes model or exact\n";
+            return false;
+        }
+    }
     if (ok && forPlay)
         ok = TakeTextOption(args, "--wav", o.wav) &&
              TakeTextOption(args, "--soundfont", o.soundFont);
@@ -75,6 +84,7 @@ void ApplyOptions(const PerformOptions& o, MidiSettings& s) {
     if (o.volume2) s.volume2 = *o.volume2;
     if (o.kudumVolume) s.kudumVolume = *o.kudumVolume;
     if (o.tempo) s.fileTempo = *o.tempo;  // the tempo edit; the base tempo stays
+    if (o.tuning) s.tuning = *o.tuning;
 }
 
 bool CheckRange(const PerformOptions& o, int count) {

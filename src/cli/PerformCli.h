@@ -38,6 +38,7 @@ struct PerformOptions {
     bool listen = false;          // the "&Dinle" command's file instead of the dialog's
     std::optional<int> from, to;  // the walker's range, with --listen
     std::optional<int> ahenk, instrument1, instrument2, kudum, volume1, volume2, kudumVolume, tempo;
+    std::optional<int> tuning;  // --tuning model|exact
     std::string wav;        // play: render to this WAV file
     std::string soundFont;  // play: the SoundFont to use
 };

@@ -6,6 +6,7 @@
 #include "model/sEs.h"
 #include "model/sNota.h"
 #include "perform/Durations.h"
+#include "perform/ExactTuning.h"
 #include "perform/sIcra.h"
 
 namespace {
@@ -53,6 +54,13 @@ void MidiBuilder::Build(const MidiSettings& settings, std::vector<PerformedNote>
     for (std::size_t i = 0; i < tracks_.buffers.size(); ++i) {
         tracks_.buffers[i].clear();
         tracks_.buffers[i].reserve(i < 2 ? 16 * figures : 4 * figures);
+    }
+    restBend_ = {0, 0};
+    if (settings.tuning == TUNING_EXACT) {
+        restBend_ = {BEND_CENTRE, BEND_CENTRE};
+        // The bend range on the melody channels that play, before their first bend.
+        if (settings.instrument1 != NO_INSTRUMENT) AddBendRange(tracks_.buffers[0], 0);
+        if (settings.instrument2 != NO_INSTRUMENT) AddBendRange(tracks_.buffers[1], 1);
     }
     walker_.Restart();
     currentUsul_ = -1;
@@ -177,9 +185,9 @@ std::int64_t MidiBuilder::TakeGraceTicks() {
 void MidiBuilder::FlushGraceTime() {
     if (graceTicks_ > 0) {
         if (settings_->instrument1 != NO_INSTRUMENT)
-            AddNoteEvents(tracks_.buffers[0], 0, 0, graceTicks_, 0, 0, 0);
+            AddNoteEvents(tracks_.buffers[0], 0, restBend_[0], graceTicks_, 0, 0, 0);
         if (settings_->instrument2 != NO_INSTRUMENT)
-            AddNoteEvents(tracks_.buffers[1], 0, 0, graceTicks_, 0, 0, 1);
+            AddNoteEvents(tracks_.buffers[1], 0, restBend_[1], graceTicks_, 0, 0, 1);
     }
     graceTicks_ = 0;
     gracesLeft_ = 0;
@@ -227,6 +235,16 @@ void MidiBuilder::PlayNote(const sNota& n, int index) {
     const int bend = BendByte(h, pitchClass);
     const int note1 = note + settings_->ahenk + (i1.low ? 0 : 12) - 3;
     const int note2 = note + settings_->ahenk + (i2.low ? 0 : 12) - 3;
+    // Key and 14-bit bend of each instrument; exact tuning moves the 53-tone
+    // pitch by the same semitones as the model moves the note.
+    BentKey pitch1{note1, bend << 7}, pitch2{note2, bend << 7};
+    double cents1 = 0;
+    if (settings_->tuning == TUNING_EXACT) {
+        cents1 = ExactCents(n.staffPos, k, note1 - note);
+        pitch1 = NearestBentKey(cents1);
+        pitch2 = NearestBentKey(ExactCents(n.staffPos, k, note2 - note));
+        restBend_ = {pitch1.bend, pitch2.bend};
+    }
 
     int v;
     if (n.IsGrace()) {
@@ -238,18 +256,22 @@ void MidiBuilder::PlayNote(const sNota& n, int index) {
     const bool played = n.IsGrace() ? soundTicks > 0 : c < TIMING_UNPLAYABLE;
     if (played) {
         if (settings_->instrument1 != NO_INSTRUMENT)
-            AddNoteEvents(tracks_.buffers[0], note1, bend, soundTicks, silenceTicks, v, 0);
+            AddNoteEvents(tracks_.buffers[0], pitch1.key, pitch1.bend, soundTicks, silenceTicks, v,
+                          0);
         if (settings_->instrument2 != NO_INSTRUMENT) {
             if (i2.legato)
-                AddNoteEvents(tracks_.buffers[1], note2, bend, soundTicks + silenceTicks, 0, v, 1);
+                AddNoteEvents(tracks_.buffers[1], pitch2.key, pitch2.bend,
+                              soundTicks + silenceTicks, 0, v, 1);
             else
-                AddNoteEvents(tracks_.buffers[1], note2, bend, soundTicks, silenceTicks, v, 1);
+                AddNoteEvents(tracks_.buffers[1], pitch2.key, pitch2.bend, soundTicks,
+                              silenceTicks, v, 1);
         }
     }
     if (listing_ != nullptr)
         listing_->push_back({index, false, n.value, c, n.staffPos, k,
-                             settings_->instrument1 != NO_INSTRUMENT ? note1 : -1, bend, played,
-                             soundTicks, silenceTicks});
+                             settings_->instrument1 != NO_INSTRUMENT ? pitch1.key : -1,
+                             settings_->tuning == TUNING_EXACT ? pitch1.bend : bend, played,
+                             soundTicks, silenceTicks, cents1});
     if (!n.IsGrace() && c >= TIMING_BEFORE_GRACE && c < TIMING_GRACE)
         StartGraceRun(index, std::int64_t{tickFactor} * NoteGap(c));
     MeasureEndCheck();
@@ -274,9 +296,9 @@ void MidiBuilder::PlayRest(const sEs& r, int index) {
     FlushGraceTime();
     PayGraceDebt(soundTicks, noSilence);
     if (settings_->instrument1 != NO_INSTRUMENT)
-        AddNoteEvents(tracks_.buffers[0], 0, 0, soundTicks, 0, 0, 0);
+        AddNoteEvents(tracks_.buffers[0], 0, restBend_[0], soundTicks, 0, 0, 0);
     if (settings_->instrument2 != NO_INSTRUMENT)
-        AddNoteEvents(tracks_.buffers[1], 0, 0, soundTicks, 0, 0, 1);
+        AddNoteEvents(tracks_.buffers[1], 0, restBend_[1], soundTicks, 0, 0, 1);
     if (listing_ != nullptr)
         listing_->push_back({index, true, r.value, c, 0, 0, -1, 0, true, soundTicks, 0});
     if (beforeGrace) StartGraceRun(index, std::int64_t{tickFactor} * NoteGap(c));

@@ -32,10 +32,11 @@ struct PerformedNote {
     int staffPos = 0;
     int koma = 0;   // koma offset in tenths in force for the note
     int note1 = 0;  // instrument 1's sounding note number, -1 without instrument 1
-    int bend = 0;   // most significant byte of the pitch bend
+    int bend = 0;   // the bend byte; in exact tuning the 14-bit bend
     bool played = false;
     std::int64_t soundTicks = 0;  // instrument 1's (the second may play legato)
     std::int64_t silenceTicks = 0;
+    double cents = 0;  // exact tuning: instrument 1's pitch, cents above key 0
 };
 
 class MidiBuilder {
@@ -93,4 +94,7 @@ private:
     std::int64_t graceTicks_ = 0;  // ticks left for the grace notes of the run
     int gracesLeft_ = 0;           // grace notes of the run still to play
     std::int64_t graceDebt_ = 0;   // ticks the next note or rest gives to grace notes before it
+    // The 14-bit bend a rest sends on the two melody channels: 0 in the
+    // model; in exact tuning the last note's, so a ringing release keeps its pitch.
+    std::array<int, 2> restBend_{};
 };

@@ -45,6 +45,15 @@ const std::array<std::string_view, AHENK_COUNT> AHENK_NAMES = {{
 
 const std::array<std::string_view, 2> KUDUM_CHOICES = {{"Kudüm Var", "Kudüm Yok"}};
 
+const std::array<std::string_view, TUNING_COUNT> TUNING_CHOICES = {{"Yarim koma", "Tam 53 koma"}};
+const std::array<std::string_view, TUNING_COUNT> TUNING_NAMES = {{"model", "exact"}};
+
+int TuningByName(std::string_view name) {
+    for (int t = 0; t < TUNING_COUNT; ++t)
+        if (TUNING_NAMES[static_cast<std::size_t>(t)] == name) return t;
+    return -1;
+}
+
 std::string_view CheckMidiSettings(const MidiSettings& s) {
     for (int v : {s.volume1, s.volume2, s.kudumVolume})
         if (v < 0 || v > 100) return "Lütfen 0 ile 100 arasinda bir tamsayi girin.";
@@ -52,7 +61,8 @@ std::string_view CheckMidiSettings(const MidiSettings& s) {
         return "Metronom: Dörtlük degeri 4 ile 60000000 arasinda bir tamsayi olmali.";
     if (s.ahenk < 0 || s.ahenk >= AHENK_COUNT || s.instrument1 < 0 ||
         s.instrument1 >= INSTRUMENT_COUNT || s.instrument2 < 0 ||
-        s.instrument2 >= INSTRUMENT_COUNT || s.kudumOff < 0 || s.kudumOff > 1)
+        s.instrument2 >= INSTRUMENT_COUNT || s.kudumOff < 0 || s.kudumOff > 1 ||
+        s.tuning < 0 || s.tuning >= TUNING_COUNT)
         return "Listede olmayan bir secim var.";
     return {};
 }

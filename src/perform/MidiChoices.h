@@ -24,6 +24,19 @@ extern const std::array<std::string_view, AHENK_COUNT> AHENK_NAMES;
 // "Kudüm :".
 extern const std::array<std::string_view, 2> KUDUM_CHOICES;
 
+// "Ayar :": how a note's koma amount becomes a pitch. The model bends each
+// note by whole units of the bend's high byte (3.5 units per half koma plus a
+// correction of the natural note); exact tuning plays every note at its
+// 53-tone pitch with a 14-bit bend (perform/ExactTuning.h).
+inline constexpr int TUNING_MODEL = 0;
+inline constexpr int TUNING_EXACT = 1;
+inline constexpr int TUNING_COUNT = 2;
+// The list texts, and the words the command line and the settings use.
+extern const std::array<std::string_view, TUNING_COUNT> TUNING_CHOICES;
+extern const std::array<std::string_view, TUNING_COUNT> TUNING_NAMES;
+// The tuning of a word of TUNING_NAMES, -1 for any other text.
+int TuningByName(std::string_view name);
+
 // The dialog's values, as its controls hold them.
 struct MidiSettings {
     int ahenk = 3;        // "Mansur"
@@ -37,6 +50,7 @@ struct MidiSettings {
     int baseTempo = 60;     // the score's first metronome mark, as quarter notes per minute
     int timeSigMetre = 60;  // the file's time signature
     int timeSigUnit = 0;
+    int tuning = TUNING_MODEL;
 };
 
 // Slowest and fastest tempo a file's tempo event can hold (three bytes of

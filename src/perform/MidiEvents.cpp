@@ -25,8 +25,8 @@ void AddLength(MidiBuffer& buffer, std::int64_t n) {
 void AddNoteEvents(MidiBuffer& buffer, int note, int bend, std::int64_t soundTicks,
                    std::int64_t silenceTicks, int velocity, int channel) {
     AddByte(buffer, 0xE0 + channel);
-    AddByte(buffer, 0x00);
-    AddByte(buffer, bend);
+    AddByte(buffer, bend & 0x7F);
+    AddByte(buffer, (bend >> 7) & 0x7F);
     AddLength(buffer, 0);
     AddByte(buffer, (note != 0 ? 0x90 : 0x80) + channel);
     AddByte(buffer, note);

@@ -16,7 +16,8 @@ inline constexpr std::int64_t MAX_DELTA_TICKS = 0x0FFFFFFF;
 // largest delta.
 void AddLength(MidiBuffer& buffer, std::int64_t n);
 
-// A pitch bend (most significant byte `bend`), the note (a note-off for note
-// 0, so that a rest is a silent stretch), and its note-off.
+// A pitch bend (the 14-bit value `bend`: the model's bend byte times 128
+// leaves the low byte 0), the note (a note-off for note 0, so that a rest is a
+// silent stretch), and its note-off.
 void AddNoteEvents(MidiBuffer& buffer, int note, int bend, std::int64_t soundTicks,
                    std::int64_t silenceTicks, int velocity, int channel);

@@ -59,8 +59,10 @@ ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prom
 }
 
 CommandResult ListenCommand(CRuvenkDoc& doc, Prompter& prompter, PlaybackPorts& ports,
-                            SequencerStatus* status) {
-    ListeningFile file = MakeListeningFile(doc, ListeningRange(doc), prompter, ListeningSettings());
+                            SequencerStatus* status, int tuning) {
+    MidiSettings settings = ListeningSettings();
+    settings.tuning = tuning;
+    ListeningFile file = MakeListeningFile(doc, ListeningRange(doc), prompter, settings);
     if (!file.bytes) return file.result;
     SequencerStatus played = ListenToMidi(*file.bytes, prompter, ports);
     if (status != nullptr) *status = played;

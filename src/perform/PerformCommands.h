@@ -50,10 +50,10 @@ ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prom
                                 const MidiSettings& settings,
                                 std::vector<PerformedNote>* listing = nullptr);
 
-// The "&Dinle" command: its file played from a temporary file. Sequencer
-// errors come back in `status`.
+// The "&Dinle" command: its file played from a temporary file, in `tuning`
+// (the one chosen last in the MIDI dialog). Sequencer errors come back in `status`.
 CommandResult ListenCommand(CRuvenkDoc& doc, Prompter& prompter, PlaybackPorts& ports,
-                            SequencerStatus* status = nullptr);
+                            SequencerStatus* status = nullptr, int tuning = TUNING_MODEL);
 
 // The "&Midi Yap" command: the checks of the whole score, the refusal of a
 // score without a leading metre, then `openDialog` runs the MIDI dialog modally.

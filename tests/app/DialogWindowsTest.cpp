@@ -6,9 +6,12 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QRadioButton>
+#include <QSettings>
 
 #include "app/AppTestSupport.h"
 #include "app/ErrorListWindow.h"
+#include "app/MidiWindow.h"
+#include "perform/MidiChoices.h"
 #include "model/sAriza.h"
 #include "model/sDolap.h"
 #include "model/sHane.h"
@@ -266,6 +269,33 @@ TEST_F(AppTest, MidiDialogRefusesTempoZero) {
     EXPECT_EQ(
         script.texts.last(),
         QStringLiteral("Metronom: Dörtlük degeri 4 ile 60000000 arasinda bir tamsayi olmali."));
+}
+
+TEST_F(AppTest, MidiDialogRemembersTheTuningInTheSettings) {
+    ScoreWindow* window = frame->OpenScore(Fixture("tests/perform/fixtures/koma.rvk"));
+    ASSERT_NE(window, nullptr);
+    StoreMidiTuning(TUNING_MODEL);
+    ModalScript script;
+    script.Then([](QWidget* w) {
+        auto* tuning = Child<QComboBox>(w, "1093");
+        EXPECT_EQ(tuning->currentText(), QStringLiteral("Yarim koma"));  // the model by default
+        tuning->setCurrentIndex(1);
+        Click(w, "1");
+    });
+    // The next dialog opens with it.
+    script.Then([](QWidget* w) {
+        EXPECT_EQ(Child<QComboBox>(w, "1093")->currentText(), QStringLiteral("Tam 53 koma"));
+        Click(w, "1");
+    });
+    frame->Dispatch(32781);
+    EXPECT_EQ(StoredMidiTuning(), TUNING_EXACT);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Midi/Tuning")).toString(), QStringLiteral("exact"));
+    frame->Dispatch(32781);
+    EXPECT_EQ(script.Pending(), 0);
+    // A word the settings do not know reads as the model.
+    QSettings().setValue(QStringLiteral("Midi/Tuning"), QStringLiteral("equal"));
+    EXPECT_EQ(StoredMidiTuning(), TUNING_MODEL);
+    StoreMidiTuning(TUNING_MODEL);
 }
 
 TEST_F(AppTest, ErrorListJumpsToTheFaultyFigure) {

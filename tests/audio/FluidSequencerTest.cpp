@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The dialog's file of `score`, played by the flute alone (a steady tone)
-// at `tempo` quarter notes per minute.
-std::string FluteFile(const char* score, int tempo = 60) {
+// at `tempo` quarter notes per minute, in `tuning`.
+std::string FluteFile(const char* score, int tempo = 60, int tuning = TUNING_MODEL) {
     CRuvenkDoc doc;
     perform_test::BuildScore(doc, score);
     sIcra walker(doc.figures, 0, doc.FigureCount());
@@ -33,6 +33,7 @@ std::string FluteFile(const char* score, int tempo = 60) {
     dialog.values.instrument2 = 4;  // "Flüt"
     dialog.values.kudumOff = 1;
     dialog.values.fileTempo = tempo;
+    dialog.values.tuning = tuning;
     return dialog.MakeFile();
 }
 
@@ -101,6 +102,41 @@ TEST_F(FluidRender, WithoutTheCorrectionTheBendSoundsFlat) {
     // cut to a whole cent: 21.875 cents sound as 21. The measurement tells
     // the difference.
     EXPECT_NEAR(MeasuredBend(true) - MeasuredBend(false), 1.0, 0.3);
+}
+
+TEST_F(FluidRender, ExactTuningSoundsTheKomaPitches) {
+    // A4 unbent (key 81 for the flute an octave up: 8100 cents exactly), then
+    // A4 with 1, -1 and 2 komas on the same key: 22.64, -22.64 and 45.28
+    // cents above it, each 3.75 s from a whole second on. Within one cent of
+    // each, measured against the unbent key (the SoundFont's own tuning
+    // cancels); the figures over many notes come from tests/tools/tuning_accuracy.
+    Wave w = Render(FluteFile("H4/4t60 n16/0 | #10 n16/0 | #-10 n16/0 | #20 n16/0 |", 60,
+                              TUNING_EXACT));
+    ASSERT_GE(w.mono.size(), static_cast<std::size_t>(15.5 * 44100));
+    const double a5 = 880.0;
+    const double unbent = MeasurePitch(w, 0.5, 3.0, a5);
+    const double komas[] = {1, -1, 2};
+    for (int i = 0; i < 3; ++i) {
+        const double wanted = komas[i] * 1200.0 / 53.0;
+        const double start = 4.0 * (i + 1);
+        const double f = MeasurePitch(w, start + 0.5, start + 3.0, a5 * std::pow(2.0, wanted / 1200));
+        EXPECT_NEAR(Cents(f, unbent), wanted, 1.0) << komas[i] << " komas";
+    }
+}
+
+TEST_F(FluidRender, TheRangeMessageSetsTheBendRange) {
+    // The exact file with its range message changed from 2 to 4 semitones:
+    // the same bend sounds twice as far (2 komas, 45.28 cents, as 90.57).
+    std::string midi = FluteFile("H4/4t60 n16/0 | #20 n16/0 |", 60, TUNING_EXACT);
+    const std::string range = "\xB1\x06\x02";
+    const std::size_t at = midi.find(range);
+    ASSERT_NE(at, std::string::npos);
+    midi[at + 2] = 4;
+    Wave w = Render(midi);
+    ASSERT_GE(w.mono.size(), static_cast<std::size_t>(7.5 * 44100));
+    const double unbent = MeasurePitch(w, 0.5, 3.0, 880.0);
+    const double bent = MeasurePitch(w, 4.5, 7.0, 880.0 * std::pow(2.0, 90.57 / 1200));
+    EXPECT_NEAR(Cents(bent, unbent), 2 * 45.2830, 1.0);
 }
 
 TEST_F(FluidRender, TheRenderedLengthFollowsTheTempoEdit) {

@@ -61,6 +61,16 @@ check "midi one file" 2 "$cli" midi "$repeat"
 # notes: what the build plays, in performance order.
 check "notes koma" 0 "$cli" notes "$fixtures/koma.rvk"
 expect_lines "notes koma" "2	0	0	9	55	70	71	28800	1920 "
+# Exact tuning: the 14-bit bend and the note's cents as an extra column.
+check "notes exact" 0 "$cli" notes "$fixtures/koma.rvk" --tuning exact
+expect_lines "notes exact" "2	0	0	9	55	70	9197	28800	1920	7024.5283 "
+check "notes model named" 0 "$cli" notes "$fixtures/koma.rvk" --tuning model
+expect_lines "notes model named" "2	0	0	9	55	70	71	28800	1920 "
+check "notes bad tuning" 2 "$cli" notes "$fixtures/koma.rvk" --tuning equal
+expect_err "notes bad tuning" "--tuning takes model or exact"
+check "midi exact" 0 "$cli" midi "$fixtures/koma.rvk" "$work/exact.mid" --tuning exact
+[[ $(hex_of "$work/exact.mid") == *00c01900b06500*b0647f00e0* ]] || { echo "FAIL midi exact: no bend range before the first bend"; failures=$((failures + 1)); }
+check "play exact wav" 0 "$cli" play "$fixtures/koma.rvk" --tuning exact --wav "$work/exact.wav"
 check "notes repeat" 0 "$cli" notes "$repeat"
 [ "$(wc -l <"$work/out")" = 20 ] || { echo "FAIL notes repeat: $(wc -l <"$work/out") notes, expected 20"; failures=$((failures + 1)); }
 expect_out "notes repeat" "$(printf '2\t2\t2\t9\t0\t69\t64\t6720\t960')"
