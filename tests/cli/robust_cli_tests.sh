@@ -152,7 +152,7 @@ symbtr=$work/rast--sarki--sofyan--deneme--ruvenk.txt
 {
   printf 'Sira\tKod\tNota53\tNotaAE\tKoma53\tKomaAE\tPay\tPayda\tMs\tLNS\tBas\tSoz1\tOffset\n'
   printf '0\t51\t\t\t0\t0\t4\t4\t0\t6\t96\tSofyan\t0.0\n'
-  for i in $(seq 1 400); do printf '%s\t9\tSol4\tG4\t296\t296\t1\t4\t1000\t95\t96\tla \t%s\n' "$i" "$i"; done
+  for i in $(seq 1 2000); do printf '%s\t9\tSol4\tG4\t296\t296\t1\t4\t1000\t95\t96\tla \t%s\n' "$i" "$i"; done
 } >"$symbtr"
 mkdir "$work/full"
 for out in o.rvk o.png o.svg o.pdf o.musicxml o.mid imported.rvk o.wav; do
