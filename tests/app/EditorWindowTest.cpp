@@ -258,7 +258,7 @@ TEST_F(AppTest, ClosingAModifiedScoreAsksAndCancelKeepsItOpen) {
 }
 
 TEST_F(AppTest, SavingWritesTheFileAndTheOldVersionAsksFirst) {
-    const QString path = Fixture("tests/fuzz/corpus/old-format.rvk", QStringLiteral("old.rvk"));
+    const QString path = Fixture("tests/fuzz/corpus/score_reader/old-format.rvk", QStringLiteral("old.rvk"));
     ScoreWindow* window = frame->OpenScore(path);
     ASSERT_NE(window, nullptr);
     ASSERT_LT(window->Document().doc.fileVersion, 20);
