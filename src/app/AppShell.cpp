@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QPrinter>
 #include <QTimer>
@@ -38,6 +39,8 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
             o.printOutput = arguments[++i];
         } else if (a == QLatin1String("--measure-startup")) {
             o.measureStartup = true;
+        } else if (a == QLatin1String("--partial")) {
+            o.partial = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             o.error = QStringLiteral("unknown option ") + a;
             return o;
@@ -48,6 +51,7 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     if (o.print && o.files.isEmpty()) o.error = QStringLiteral("the print switch needs a file");
     if (!o.printOutput.isEmpty() && !o.print)
         o.error = QStringLiteral("--output goes with --print");
+    if (o.partial && !o.print) o.error = QStringLiteral("--partial goes with --print");
     return o;
 }
 
@@ -97,22 +101,29 @@ int PrintFiles(MainFrame& frame, const StartOptions& o) {
     int code = 0;
     for (const QString& f : o.files) {
         std::string bytes, error;
-        if (!ReadFileBytes(f.toStdString(), bytes, error)) {
+        if (!ReadFileBytes(QFile::encodeName(f).toStdString(), bytes, error)) {
             std::fprintf(stderr, "ruvenk: %s\n", error.c_str());
             code = 1;
             continue;
         }
         ScoreWindow* window = frame.OpenScore(f);
         if (window != nullptr && window->Document().doc.loadError > 0) {
-            // What was read is printed; the fault is told here, not in a box.
+            // The fault is told here, not in a box; what was read is printed
+            // only when asked.
             CRuvenkDoc& doc = window->Document().doc;
             std::fprintf(stderr, "ruvenk: %s: %s\n", f.toLocal8Bit().constData(),
                          std::string(LoadErrorMessage(doc.loadError)).c_str());
-            doc.loadError = 0;
             doc.pendingAction = 0;
             code = 1;
+            if (!o.partial) {
+                std::fprintf(stderr, "ruvenk: %s not printed (--partial prints what was read)\n",
+                             f.toLocal8Bit().constData());
+                continue;
+            }
         }
-        if (window == nullptr || PrintAll(window->View(), printer) == 0) {
+        std::string printError;
+        if (window == nullptr || PrintAll(window->View(), printer, &printError) == 0) {
+            if (!printError.empty()) std::fprintf(stderr, "ruvenk: %s\n", printError.c_str());
             std::fprintf(stderr, "ruvenk: %s could not be printed\n", f.toLocal8Bit().constData());
             code = 1;
         }
@@ -137,7 +148,7 @@ int RunApplication(int argc, char** argv) {
     if (!o.error.isEmpty()) {
         std::fprintf(
             stderr,
-            "ruvenk: %s\nusage: ruvenk [FILE.rvk ...] [--print FILE.rvk [--output OUT.pdf]] "
+            "ruvenk: %s\nusage: ruvenk [FILE.rvk ...] [--print FILE.rvk [--output OUT.pdf] [--partial]] "
             "[--measure-startup]\n",
             o.error.toLocal8Bit().constData());
         return 2;

@@ -11,6 +11,7 @@ struct StartOptions {
     bool print = false;           // "/p FILE", "/pt FILE ..." or "--print FILE"
     QString printOutput;          // "--output FILE.pdf": print into a PDF file
     bool measureStartup = false;  // "--measure-startup": time to the first painted score
+    bool partial = false;         // "--partial": print a score read with an error too
     QString error;                // a command line that cannot be run
 };
 

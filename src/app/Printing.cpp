@@ -1,12 +1,16 @@
 #include "app/Printing.h"
 
+#include <QFile>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 
+#include "model/OutputFile.h"
+#include "qt/OutputDevice.h"
 #include "qt/QtSurface.h"
 #include "view/CRuvenkView.h"
 #include "view/TraceSurface.h"
@@ -17,17 +21,23 @@ void LayOutForPrinting(CRuvenkView& view) {
     view.OnDraw(layout);
 }
 
-int PrintPages(CRuvenkView& view, QPrinter& printer, int first, int last) {
+namespace {
+
+// Draws the pages onto a printer, a preview or a PDF writer.
+int DrawPages(CRuvenkView& view, QPagedPaintDevice& device, int first, int last) {
     const int count = std::max(1, view.PageCount());
     first = std::clamp(first, 1, count);
     last = std::clamp(last, first, count);
     QPainter painter;
-    if (!painter.begin(&printer)) return 0;
+    if (!painter.begin(&device)) {
+        view.OnEndPrinting();
+        return 0;
+    }
     int printed = 0;
     for (int page = first; page <= last; ++page) {
-        if (page > first && !printer.newPage()) break;
+        if (page > first && !device.newPage()) break;
         QtSurface surface(painter, true);
-        view.OnPrint(surface, printer.width(), page);
+        view.OnPrint(surface, device.width(), page);
         ++printed;
     }
     painter.end();
@@ -35,12 +45,40 @@ int PrintPages(CRuvenkView& view, QPrinter& printer, int first, int last) {
     return printed;
 }
 
-int PrintAll(CRuvenkView& view, QPrinter& printer) {
-    LayOutForPrinting(view);
-    return PrintPages(view, printer, 1, view.PageCount());
+}  // namespace
+
+int PrintPages(CRuvenkView& view, QPrinter& printer, int first, int last, std::string* error) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return DrawPages(view, printer, first, last);
+    // Printing to a PDF file: the pages go through the program's checked
+    // output path, so that a failed write is told and leaves no half file.
+    OutputFile file;
+    std::string why;
+    if (!file.Open(QFile::encodeName(printer.outputFileName()).toStdString(), why)) {
+        if (error != nullptr) *error = why;
+        return 0;
+    }
+    OutputDevice device(file);
+    QPdfWriter writer(&device);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    const int printed = DrawPages(view, writer, first, last);
+    if (printed == 0) return 0;
+    if (!file.Commit(why)) {
+        if (error != nullptr) *error = why;
+        return 0;
+    }
+    return printed;
 }
 
-bool PrintWithDialog(QWidget* parent, CRuvenkView& view, QPrinter& printer) {
+int PrintAll(CRuvenkView& view, QPrinter& printer, std::string* error) {
+    LayOutForPrinting(view);
+    return PrintPages(view, printer, 1, view.PageCount(), error);
+}
+
+bool PrintWithDialog(QWidget* parent, CRuvenkView& view, QPrinter& printer, std::string* error) {
     LayOutForPrinting(view);
     const int count = std::max(1, view.PageCount());
     printer.setFromTo(0, 0);
@@ -53,7 +91,7 @@ bool PrintWithDialog(QWidget* parent, CRuvenkView& view, QPrinter& printer) {
         first = printer.fromPage();
         last = printer.toPage() > 0 ? printer.toPage() : count;
     }
-    return PrintPages(view, printer, first, last) > 0;
+    return PrintPages(view, printer, first, last, error) > 0;
 }
 
 void PrintPreview(QWidget* parent, CRuvenkView& view, QPrinter& printer) {
@@ -63,7 +101,7 @@ void PrintPreview(QWidget* parent, CRuvenkView& view, QPrinter& printer) {
     preview.setObjectName(QStringLiteral("printPreview"));
     const int count = std::max(1, view.PageCount());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&view, count](QPrinter* p) { PrintPages(view, *p, 1, count); });
+                     [&view, count](QPrinter* p) { DrawPages(view, *p, 1, count); });
     preview.exec();
     view.OnEndPrinting();
 }

@@ -348,11 +348,17 @@ bool ScoreWindow::OnCommand(int command) {
             SaveAs();
             break;
         case MainFrame::ID_FILE_PRINT:
-            PrintWithDialog(this, view_, frame_.Printer());
+        case MainFrame::ID_FILE_PRINT_DIRECT: {
+            std::string error;
+            if (command == MainFrame::ID_FILE_PRINT)
+                PrintWithDialog(this, view_, frame_.Printer(), &error);
+            else
+                PrintAll(view_, frame_.Printer(), &error);
+            if (!error.empty())
+                MessageBox(MainFrame::APP_TITLE, "Yazdırılamadı:\n" + error, MessageIcon::Error,
+                           MessageButtons::Ok);
             break;
-        case MainFrame::ID_FILE_PRINT_DIRECT:
-            PrintAll(view_, frame_.Printer());
-            break;
+        }
         case MainFrame::ID_FILE_PRINT_PREVIEW:
             PrintPreview(this, view_, frame_.Printer());
             break;

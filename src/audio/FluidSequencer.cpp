@@ -1,18 +1,45 @@
 #include "audio/FluidSequencer.h"
 
+#include <fcntl.h>
 #include <fluidsynth.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
 
 #include "audio/FluidLog.h"
 #include "audio/SoundFontLocator.h"
+#include "model/OutputFile.h"
 
 struct FluidSequencer::Handles {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
+    std::unique_ptr<OutputFile> wav;  // the WAV file being rendered
 };
 
 namespace {
+
+// Whether the WAV file at `path` is as long as its header says: the
+// synthesiser completes the header when it closes the file and reports no
+// failure of that last write. A device or other non-regular file is taken
+// as written.
+bool WavComplete(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    unsigned char head[8] = {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    const bool regular = statted && S_ISREG(st.st_mode);
+    const bool read = regular && ::read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head);
+    ::close(fd);
+    if (statted && !regular) return true;
+    if (!read || head[0] != 'R' || head[1] != 'I' || head[2] != 'F' || head[3] != 'F') return false;
+    const unsigned long long size = head[4] | head[5] << 8 | head[6] << 16 |
+                                    static_cast<unsigned long long>(head[7]) << 24;
+    return static_cast<unsigned long long>(st.st_size) == size + 8;
+}
 
 // Gives the default pitch-wheel modulator the amount 12800 instead of 12700
 // (99.22 cents per semitone), and tunes every channel half a cent up,
@@ -72,7 +99,12 @@ SequencerStatus FluidSequencer::Open(const std::string& path) {
                           0);  // keep the tuning of the channels
     const bool render = !options_.wavPath.empty();
     if (render) {
-        fluid_settings_setstr(h_->settings, "audio.file.name", options_.wavPath.c_str());
+        // The synthesiser writes a temporary file that replaces the target
+        // only when the whole sound was written.
+        h_->wav = std::make_unique<OutputFile>();
+        std::string error;
+        if (!h_->wav->Open(options_.wavPath, error)) return Fail(ERROR_RENDER, error);
+        fluid_settings_setstr(h_->settings, "audio.file.name", h_->wav->WritingPath().c_str());
         fluid_settings_setstr(h_->settings, "audio.file.type", "wav");
         fluid_settings_setstr(h_->settings, "player.timing-source", "sample");
         fluid_settings_setint(h_->settings, "synth.lock-memory", 0);
@@ -120,6 +152,11 @@ SequencerStatus FluidSequencer::Render() {
     }
     delete_fluid_file_renderer(renderer);  // completes the WAV header
     if (!written) return Fail(ERROR_RENDER, "cannot write the WAV file " + options_.wavPath);
+    if (!WavComplete(h_->wav->WritingPath()))
+        return Fail(ERROR_RENDER, "cannot write the WAV file " + options_.wavPath +
+                                      ": the file is shorter than its header says");
+    std::string error;
+    if (!h_->wav->Commit(error)) return Fail(ERROR_RENDER, error);
     return {};
 }
 

@@ -22,6 +22,15 @@ void ReportReadError(const std::string& path, const CRuvenkDoc& doc) {
               << " (section " << doc.loadError << ")\n";
 }
 
+bool MayWriteFrom(const std::string& input, const CRuvenkDoc& doc, bool partial,
+                  const std::string& output) {
+    if (doc.loadError == 0 || partial) return true;
+    ReportReadError(input, doc);
+    std::cerr << "ruvenk-cli: " << output << " not written (" << PARTIAL_OPTION
+              << " writes what was read)\n";
+    return false;
+}
+
 int UsageError(std::string_view message) {
     std::cerr << "ruvenk-cli: " << message << "\n"
               << "usage: ruvenk-cli info FILE.rvk\n"
@@ -43,7 +52,10 @@ int UsageError(std::string_view message) {
               << "         --tuning model|exact\n"
               << "       ruvenk-cli edit IN.rvk|- OUT.rvk --script FILE [--screen-width W]\n"
               << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N]\n"
-              << "       ruvenk-cli glyphs OUT.png [--scale S]\n";
+              << "       ruvenk-cli glyphs OUT.png [--scale S]\n"
+              << "  W is a screen width in 350..20000 (--print-width: 342..40000), --dpi 72..2400.\n"
+              << "  A score read with an error is reported (exit 1) and no file is made from it;\n"
+              << "  --partial with convert, midi, play --wav or edit writes what was read.\n";
     return EXIT_USAGE;
 }
 

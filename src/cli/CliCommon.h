@@ -20,6 +20,14 @@ using Args = std::vector<std::string>;
 bool LoadScore(const std::string& path, CRuvenkDoc& doc);
 // Prints "PROGRAM: FILE: the reader's message" for a score read with an error.
 void ReportReadError(const std::string& path, const CRuvenkDoc& doc);
+// The option that makes an output from a score read with an error: what was
+// read, up to the fault. Without it no file is written from such a score.
+inline constexpr std::string_view PARTIAL_OPTION = "--partial";
+// Whether `output` may be made from the score read from `input`: always for a
+// score read whole; for one read with an error only when `partial`. A refusal
+// reports the read error and that the output was not written.
+bool MayWriteFrom(const std::string& input, const CRuvenkDoc& doc, bool partial,
+                  const std::string& output);
 int UsageError(std::string_view message);
 
 // A JSON string literal of a UTF-8 text.

@@ -1,6 +1,7 @@
 #include "cli/CliLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "cli/CliCommon.h"
@@ -35,19 +36,22 @@ bool TakeTextOption(std::vector<std::string>& args, const std::string& name, std
     return true;
 }
 
-bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value) {
+bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value, int min,
+                   int max) {
+    if (std::find(args.begin(), args.end(), name) == args.end()) return true;
     std::string text;
     if (!TakeTextOption(args, name, text)) return false;
-    if (text.empty()) return true;
-    try {
-        std::size_t used = 0;
-        int parsed = std::stoi(text, &used);
-        if (used != text.size()) throw std::invalid_argument(name);
-        value = parsed;
-    } catch (const std::exception&) {
-        std::cerr << "ruvenk-cli: " << name << ": not a number: " << text << "\n";
+    long long parsed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || parsed < min ||
+        parsed > max) {
+        std::cerr << "ruvenk-cli: " << name << " takes a whole number";
+        if (min != std::numeric_limits<int>::min() || max != std::numeric_limits<int>::max())
+            std::cerr << " in " << min << ".." << max;
+        std::cerr << ", not '" << text << "'\n";
         return false;
     }
+    value = static_cast<int>(parsed);
     return true;
 }
 

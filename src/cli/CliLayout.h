@@ -2,6 +2,7 @@
 // always has drawn a score before it is checked, played or exported.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ void LayOutScreen(CliScore& score, int screenWidth);
 // option is absent. Removes the option and its value from args; false (with a
 // message) when the value is missing.
 bool TakeTextOption(std::vector<std::string>& args, const std::string& name, std::string& value);
-// Likewise for an integer option ("--screen-width"); false on a bad number too.
-bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value);
+// Likewise for an integer option ("--screen-width"); false (with a message
+// naming the range) on a value that is no number or lies outside min..max.
+bool TakeIntOption(std::vector<std::string>& args, const std::string& name, int& value,
+                   int min = std::numeric_limits<int>::min(),
+                   int max = std::numeric_limits<int>::max());
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);

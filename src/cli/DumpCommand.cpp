@@ -8,13 +8,14 @@
 #include "cli/CliLayout.h"
 #include "model/CRuvenkDoc.h"
 #include "perform/sIcra.h"
+#include "view/Metrics.h"
 
 int RunDump(const Args& given) {
     Args args = given;
-    int width = 1280;
-    if (!TakeIntOption(args, "--screen-width", width)) return EXIT_USAGE;
+    int width = DEFAULT_SCREEN_WIDTH;
+    if (!TakeIntOption(args, "--screen-width", width, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH))
+        return EXIT_USAGE;
     if (args.size() != 1) return UsageError("dump takes one score file");
-    if (width <= 0) return UsageError("--screen-width must be positive");
     CliScore score;
     CRuvenkDoc& doc = score.doc;
     if (!LoadCliScore(args[0], score)) return EXIT_USAGE;

@@ -19,12 +19,12 @@ int RunEdit(const Args& given) {
     Args args = given;
     int screenWidth = DEFAULT_SCREEN_WIDTH;
     std::string scriptPath;
-    if (!TakeIntOption(args, "--screen-width", screenWidth) ||
+    if (!TakeIntOption(args, "--screen-width", screenWidth, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH) ||
         !TakeTextOption(args, "--script", scriptPath))
         return EXIT_USAGE;
+    const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
     if (args.size() != 2 || scriptPath.empty())
         return UsageError("edit takes IN.rvk OUT.rvk --script FILE [--screen-width N]");
-    if (screenWidth <= 0) return UsageError("--screen-width must be positive");
 
     std::string script, error;
     if (!ReadFileBytes(scriptPath, script, error)) {
@@ -39,10 +39,7 @@ int RunEdit(const Args& given) {
         doc.OnNewDocument();
     } else {
         if (!LoadScore(args[0], doc)) return EXIT_USAGE;
-        if (doc.loadError != 0) {
-            ReportReadError(args[0], doc);
-            return EXIT_FINDINGS;
-        }
+        if (!MayWriteFrom(args[0], doc, partial, args[1])) return EXIT_FINDINGS;
     }
 
     view.OnInitialUpdate(screenWidth);
@@ -60,5 +57,9 @@ int RunEdit(const Args& given) {
     }
     std::cout << "cursor " << doc.cursorIndex << " mark " << doc.markIndex << " lyricLine "
               << view.lyricRow << "\n";
+    if (doc.loadError != 0) {
+        ReportReadError(args[0], doc);
+        return EXIT_FINDINGS;
+    }
     return EXIT_OK;
 }

@@ -137,10 +137,9 @@ int RunGlyphs(const Args& args) {
             surface.TextOut(c.x, c.y + c.h + 2, std::string(c.glyph->name));
         }
     }
-    QString error;
-    if (!SavePng(image, QString::fromStdString(out), &error)) {
-        std::cerr << "ruvenk-cli: glyphs: cannot write " << out << ": " << error.toStdString()
-                  << '\n';
+    std::string error;
+    if (!SavePng(image, out, error)) {
+        std::cerr << "ruvenk-cli: glyphs: " << error << '\n';
         return EXIT_USAGE;
     }
     return EXIT_OK;

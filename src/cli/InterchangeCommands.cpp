@@ -54,6 +54,7 @@ int RunImportSymbTr(const Args& given) {
     ImportOptions options;
     if (!ParseSpelling(spelling, options.spelling))
         return UsageError("--spelling takes notation or exact");
+    TakeFlag(args, std::string(PARTIAL_OPTION));  // an import is whole or refused
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     if (!IsMusicXmlFile(args[1]) && !HasExtension(args[1], ".rvk"))
         return UsageError("a SymbTr score converts to .rvk or .musicxml");
@@ -84,13 +85,15 @@ int RunExportMusicXml(const Args& given) {
     Args args = given;
     MusicXmlOptions xml;
     xml.exactAlter = TakeFlag(args, "--exact-alter");
+    const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     CRuvenkDoc doc;
     if (!LoadScore(args[0], doc)) return EXIT_USAGE;
+    if (!MayWriteFrom(args[0], doc, partial, args[1])) return EXIT_FINDINGS;
+    if (!WriteScoreAs(doc, args[1], xml)) return EXIT_USAGE;
     if (doc.loadError != 0) {
         ReportReadError(args[0], doc);
-        std::cerr << "ruvenk-cli: " << args[1] << " not written\n";
         return EXIT_FINDINGS;
     }
-    return WriteScoreAs(doc, args[1], xml) ? EXIT_OK : EXIT_USAGE;
+    return EXIT_OK;
 }

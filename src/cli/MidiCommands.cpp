@@ -64,6 +64,10 @@ int RunPerform(const Args& given, Mode mode) {
     if (!PrepareScore(args[0], o.screenWidth, score)) return EXIT_USAGE;
     CRuvenkDoc& doc = score.doc;
     if (!CheckRange(o, doc.FigureCount())) return EXIT_USAGE;
+    // A file is made from a score read with an error only when asked.
+    if (mode == Mode::Midi && !MayWriteFrom(args[0], doc, o.partial, args[1])) return EXIT_FINDINGS;
+    if (mode == Mode::Play && !o.wav.empty() && !MayWriteFrom(args[0], doc, o.partial, o.wav))
+        return EXIT_FINDINGS;
 
     CliPrompter prompter;
     FluidSequencer sequencer({o.soundFont, o.wav});

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "model/Catalogue.h"
+#include "view/Metrics.h"
 
 MessageAnswer CliPrompter::MessageBox(const std::string& caption, const std::string& text,
                                       MessageIcon, MessageButtons buttons) {
@@ -26,7 +27,9 @@ bool TakeOptional(Args& args, const std::string& name, std::optional<int>& value
 
 bool TakePerformOptions(Args& args, PerformOptions& o, bool forPlay) {
     o.listen = TakeFlag(args, "--listen");
-    bool ok = TakeIntOption(args, "--screen-width", o.screenWidth) &&
+    o.partial = TakeFlag(args, std::string(PARTIAL_OPTION));
+    bool ok = TakeIntOption(args, "--screen-width", o.screenWidth, MIN_SCREEN_WIDTH,
+                            MAX_SCREEN_WIDTH) &&
               TakeOptional(args, "--from", o.from) && TakeOptional(args, "--to", o.to) &&
               TakeOptional(args, "--ahenk", o.ahenk) &&
               TakeOptional(args, "--instrument1", o.instrument1) &&
@@ -51,10 +54,6 @@ bool TakePerformOptions(Args& args, PerformOptions& o, bool forPlay) {
     if (!ok) return false;
     if ((o.from || o.to) && !o.listen) {
         std::cerr << "ruvenk-cli: --from and --to choose the figures --listen plays\n";
-        return false;
-    }
-    if (o.screenWidth <= 0) {
-        std::cerr << "ruvenk-cli: --screen-width must be positive\n";
         return false;
     }
     return true;

@@ -36,6 +36,7 @@ private:
 struct PerformOptions {
     int screenWidth = 1280;
     bool listen = false;          // the "&Dinle" command's file instead of the dialog's
+    bool partial = false;         // make the file from a score read with an error too
     std::optional<int> from, to;  // the walker's range, with --listen
     std::optional<int> ahenk, instrument1, instrument2, kudum, volume1, volume2, kudumVolume, tempo;
     std::optional<int> tuning;  // --tuning model|exact

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,13 +12,16 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include <unistd.h>
 
 #include "cli/CliCommon.h"
 #include "cli/CliLayout.h"
+#include "model/OutputFile.h"
 #include "qt/GlyphAtlas.h"
+#include "qt/OutputDevice.h"
 #include "qt/QtRender.h"
 #include "qt/QtSurface.h"
 #include "view/Metrics.h"
@@ -48,8 +52,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Reads the score; a score read with an error is still drawn (the editor
-// shows what was read) but reported.
+// Reads the score. A score read with an error is still traced (the editor
+// shows what was read) but reported; a picture is made of it only when asked.
 bool Load(const std::string& path, CliScore& score) {
     if (!LoadCliScore(path, score)) return false;
     if (score.doc.loadError != 0) ReportReadError(path, score.doc);
@@ -58,40 +62,53 @@ bool Load(const std::string& path, CliScore& score) {
 
 int Finish(const CliScore& score) { return score.doc.loadError != 0 ? EXIT_FINDINGS : EXIT_OK; }
 
-int RenderScreen(CliScore& score, const std::string& out, int screenWidth, bool svg) {
+// Puts the written file in place; a failure is told with its reason.
+int Commit(OutputFile& file, const CliScore& score) {
+    std::string error;
+    if (!file.Commit(error)) {
+        std::cerr << "ruvenk-cli: " << error << "\n";
+        return EXIT_USAGE;
+    }
+    return Finish(score);
+}
+
+int RenderScreen(CliScore& score, OutputFile& file, int screenWidth, bool svg) {
     LayOutScreen(score, screenWidth);  // learns the scrollable size
     int width = score.host.scrollWidth;
     int height = score.host.scrollHeight;
     const GlyphAtlas& atlas = GlyphAtlas::Default();
-    QString path = QString::fromStdString(out);
+    OutputDevice device(file);
     if (svg) {
-        auto generator = NewSvgGenerator(path, QSize(width, height));
-        QPainter painter(generator.get());
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setSize(QSize(width, height));
+        generator.setViewBox(QRect(0, 0, width, height));
+        generator.setTitle(QStringLiteral("Ruvenk"));
+        QPainter painter(&generator);
         painter.fillRect(QRect(0, 0, width, height), Qt::white);
         QtSurface surface(painter, false, &atlas);
         DrawScreen(score, screenWidth, surface);
-        if (!painter.end()) {
-            std::cerr << "ruvenk-cli: cannot write " << out << "\n";
-            return EXIT_USAGE;
-        }
-        return Finish(score);
+        painter.end();
+        return Commit(file, score);
     }
     QImage image = NewWhiteImage(width, height);
     {
         QtSurface surface(image, false, &atlas);
         DrawScreen(score, screenWidth, surface);
     }
-    QString error;
-    if (!SavePng(image, path, &error)) {
-        std::cerr << "ruvenk-cli: cannot write " << out << ": " << error.toStdString() << "\n";
+    QImageWriter writer(&device, "png");
+    if (!writer.write(image)) {
+        std::cerr << "ruvenk-cli: cannot write " << file.TargetPath() << ": "
+                  << writer.errorString().toStdString() << "\n";
         return EXIT_USAGE;
     }
-    return Finish(score);
+    return Commit(file, score);
 }
 
-int RenderPdf(CliScore& score, const std::string& out, int screenWidth, int dpi, bool letter) {
+int RenderPdf(CliScore& score, OutputFile& file, int screenWidth, int dpi, bool letter) {
     LayOutScreen(score, screenWidth);  // page tables of the screen pass
-    QPdfWriter writer(QString::fromStdString(out));
+    OutputDevice device(file);
+    QPdfWriter writer(&device);
     writer.setResolution(dpi);
     writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -99,7 +116,7 @@ int RenderPdf(CliScore& score, const std::string& out, int screenWidth, int dpi,
     writer.setTitle(QString::fromStdString(score.doc.title));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        std::cerr << "ruvenk-cli: cannot write " << out << "\n";
+        std::cerr << "ruvenk-cli: cannot write " << file.TargetPath() << "\n";
         return EXIT_USAGE;
     }
     const GlyphAtlas& atlas = GlyphAtlas::Default();
@@ -111,7 +128,7 @@ int RenderPdf(CliScore& score, const std::string& out, int screenWidth, int dpi,
     }
     score.view.OnEndPrinting();
     painter.end();
-    return Finish(score);
+    return Commit(file, score);
 }
 
 }  // namespace
@@ -120,8 +137,10 @@ int RunRender(const Args& input) {
     Args args = input;
     int screenWidth = DEFAULT_SCREEN_WIDTH;
     int dpi = 600;
-    if (!TakeIntOption(args, "--screen-width", screenWidth) || !TakeIntOption(args, "--dpi", dpi))
+    if (!TakeIntOption(args, "--screen-width", screenWidth, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH) ||
+        !TakeIntOption(args, "--dpi", dpi, 72, 2400))
         return EXIT_USAGE;
+    const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
     bool letter = false;
     if (auto it = std::find(args.begin(), args.end(), "--page-size"); it != args.end()) {
         if (it + 1 == args.end() || (*(it + 1) != "A4" && *(it + 1) != "Letter"))
@@ -130,15 +149,21 @@ int RunRender(const Args& input) {
         args.erase(it, it + 2);
     }
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
-    if (screenWidth < 350 || screenWidth > 20000) return UsageError("--screen-width must lie in 350..20000");
-    if (dpi < 72 || dpi > 2400) return UsageError("--dpi must lie in 72..2400");
 
     EnsureGuiApplication();
     CliScore score;
-    if (!Load(args[0], score)) return EXIT_USAGE;
+    if (!LoadCliScore(args[0], score)) return EXIT_USAGE;
     const std::string& out = args[1];
-    if (EndsWith(out, ".pdf")) return RenderPdf(score, out, screenWidth, dpi, letter);
-    return RenderScreen(score, out, screenWidth, EndsWith(out, ".svg"));
+    if (!MayWriteFrom(args[0], score.doc, partial, out)) return EXIT_FINDINGS;
+    if (score.doc.loadError != 0) ReportReadError(args[0], score.doc);
+    OutputFile file;
+    std::string error;
+    if (!file.Open(out, error)) {
+        std::cerr << "ruvenk-cli: " << error << "\n";
+        return EXIT_USAGE;
+    }
+    if (EndsWith(out, ".pdf")) return RenderPdf(score, file, screenWidth, dpi, letter);
+    return RenderScreen(score, file, screenWidth, EndsWith(out, ".svg"));
 }
 
 bool IsPictureFile(const std::string& path) {
@@ -150,13 +175,13 @@ int RunTrace(const Args& input) {
     int screenWidth = DEFAULT_SCREEN_WIDTH;
     int printWidth = 0;
     int page = 0;
-    if (!TakeIntOption(args, "--screen-width", screenWidth) ||
-        !TakeIntOption(args, "--print-width", printWidth) || !TakeIntOption(args, "--page", page))
+    const bool printed = std::find(args.begin(), args.end(), "--print-width") != args.end();
+    if (!TakeIntOption(args, "--screen-width", screenWidth, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH) ||
+        !TakeIntOption(args, "--print-width", printWidth, MIN_PRINT_WIDTH, MAX_PRINT_WIDTH) ||
+        !TakeIntOption(args, "--page", page, 1, std::numeric_limits<int>::max()))
         return EXIT_USAGE;
     if (args.size() != 1) return UsageError("trace takes one score file");
-    if (screenWidth < 350 || screenWidth > 20000) return UsageError("--screen-width must lie in 350..20000");
-    if ((printWidth != 0) != (page != 0)) return UsageError("--print-width and --page go together");
-    if (printWidth != 0 && printWidth < 342) return UsageError("--print-width must be at least 342");
+    if (printed != (page != 0)) return UsageError("--print-width and --page go together");
 
     EnsureGuiApplication();
     CliScore score;

@@ -7,16 +7,17 @@
 #include "check/CheckCommands.h"
 #include "cli/PerformCli.h"
 #include "perform/sIcra.h"
+#include "view/Metrics.h"
 
 int RunWalk(const Args& given) {
     Args args = given;
     PerformOptions o;  // --from and --to are the walker's range
-    int width = 1280;
-    if (!TakeIntOption(args, "--screen-width", width) || !TakeOptional(args, "--from", o.from) ||
+    int width = DEFAULT_SCREEN_WIDTH;
+    if (!TakeIntOption(args, "--screen-width", width, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH) ||
+        !TakeOptional(args, "--from", o.from) ||
         !TakeOptional(args, "--to", o.to) || !NoOptionsLeft(args))
         return EXIT_USAGE;
     if (args.size() != 1) return UsageError("walk takes one score file");
-    if (width <= 0) return UsageError("--screen-width must be positive");
     CliScore score;
     if (!PrepareScore(args[0], width, score)) return EXIT_USAGE;
     CRuvenkDoc& doc = score.doc;
@@ -28,12 +29,12 @@ int RunWalk(const Args& given) {
 
 int RunCheck(const Args& given) {
     Args args = given;
-    int width = 1280;
-    if (!TakeIntOption(args, "--screen-width", width)) return EXIT_USAGE;
+    int width = DEFAULT_SCREEN_WIDTH;
+    if (!TakeIntOption(args, "--screen-width", width, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH))
+        return EXIT_USAGE;
     const bool subMeasures = TakeFlag(args, "--sub-measures");
     if (!NoOptionsLeft(args)) return EXIT_USAGE;
     if (args.size() != 1) return UsageError("check takes one score file");
-    if (width <= 0) return UsageError("--screen-width must be positive");
     CliScore score;
     if (!PrepareScore(args[0], width, score)) return EXIT_USAGE;
     CRuvenkDoc& doc = score.doc;

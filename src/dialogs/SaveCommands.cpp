@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "model/CRuvenkDoc.h"
+#include "model/OutputFile.h"
 #include "model/ScoreFile.h"
 #include "platform/Prompter.h"
 
@@ -14,14 +15,24 @@ std::string SaveQuestion(const std::string& title) {
     return "\"" + title + "\" dosyasındaki değişiklikler kaydedilsin mi?";
 }
 
+std::string ReadOnlyQuestion(const std::string& path) {
+    return "Dosya salt okunur:\n" + path + "\n\nYine de üzerine yazılsın mı?";
+}
+
 bool WriteScoreFile(CRuvenkDoc& doc, const std::string& path, Prompter& prompter) {
+    // A read-only file is replaced only when the user says so.
+    const bool readOnly = IsReadOnlyFile(path);
+    if (readOnly && prompter.MessageBox(std::string(APP_CAPTION), ReadOnlyQuestion(path),
+                                        MessageIcon::Question,
+                                        MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
     // Writing the bytes marks the document saved; a write that fails must not.
     const int version = doc.fileVersion;
     const int pending = doc.pendingAction;
     const bool modified = doc.IsModified();
     const std::string bytes = doc.WriteToBytes();
     std::string error;
-    if (!WriteFileBytes(path, bytes, error)) {
+    if (!WriteFileBytes(path, bytes, error, readOnly)) {
         doc.fileVersion = version;
         doc.pendingAction = pending;
         doc.SetModifiedFlag(modified);
@@ -31,6 +42,7 @@ bool WriteScoreFile(CRuvenkDoc& doc, const std::string& path, Prompter& prompter
         return false;
     }
     doc.pathName = path;
+    doc.loadError = 0;  // the file now holds the whole score
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
     virtual std::optional<std::string> ChooseScorePath(const std::string& suggested) = 0;
 };
 
-// Writes the score to `path`. On success the document takes the path, is
+// Writes the score to `path`; a read-only file is replaced only when the user
+// answers Yes to ReadOnlyQuestion. On success the document takes the path, is
 // version 21 and unmodified; on failure a message names the file and the
 // reason, and the document is as before.
 bool WriteScoreFile(CRuvenkDoc& doc, const std::string& path, Prompter& prompter);
@@ -43,6 +44,8 @@ bool SaveScore(CRuvenkDoc& doc, const std::string& title, Prompter& prompter,
 bool MayCloseScore(CRuvenkDoc& doc, const std::string& title, Prompter& prompter,
                    ScorePathChooser& chooser);
 
+// The question asked before a read-only file is replaced.
+std::string ReadOnlyQuestion(const std::string& path);
 // The question asked when a modified score is closed.
 std::string SaveQuestion(const std::string& title);
 // The title of a score shown in its window: the file's name, or the new name.

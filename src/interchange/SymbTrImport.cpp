@@ -281,6 +281,14 @@ bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkD
                       std::string& error, ImportReport* report, const ImportOptions& options) {
     std::vector<SymbTrRow> rows;
     if (!ReadSymbTrRows(text, rows, error)) return false;
+    // Every row gives a figure or more: a file of more rows than a score may
+    // have figures is refused before anything is built.
+    auto tooLarge = [&](std::size_t count) {
+        error = "the score would have " + std::to_string(count) + " figures, more than the " +
+                std::to_string(MAX_FIGURES) + " a score may have";
+        return false;
+    };
+    if (rows.size() > static_cast<std::size_t>(MAX_FIGURES)) return tooLarge(rows.size());
     const SymbTrFileName name = SplitSymbTrFileName(fileName);
 
     Warnings warnings;
@@ -295,6 +303,11 @@ bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkD
     FigureBuilder builder(doc, counts);
     builder.Build(sections, slots);
     InsertStaffBreaks(doc.figures, StaffCapacity(doc.KeySignatureCount(), doc.sizeFactor));
+    if (doc.FigureCount() > MAX_FIGURES) {
+        const std::size_t count = doc.figures.size();
+        ResetDocument(doc);
+        return tooLarge(count);
+    }
     if (builder.HasLyrics()) {
         doc.lyricLineCount = 1;
         doc.staffDistance = 3 * doc.lyricLineCount + doc.lyricGap + 24 + doc.spareGap;

@@ -51,7 +51,9 @@ std::string FormatWarning(const ImportWarning& warning);
 
 // Imports the SymbTr text `text`, whose file name (for the title block) is
 // `fileName`, replacing everything in `doc`. A malformed file gives false and
-// a message naming the row in `error`, and leaves `doc` as it was.
+// a message naming the row in `error`, and leaves `doc` as it was. A score
+// of more than MAX_FIGURES figures is refused too (`doc` then left empty
+// when that shows only once it was built).
 bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkDoc& doc,
                       std::string& error, ImportReport* report = nullptr,
                       const ImportOptions& options = {});

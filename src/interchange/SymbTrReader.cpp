@@ -129,6 +129,14 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
     rows.reserve(text.size() / 40);
     std::array<std::string_view, COLUMNS> f{};
     int lineNo = 0;
+    // The header row is the first line, even when that is blank or missing.
+    auto notSymbTr = [&] {
+        error =
+            "not a SymbTr score: the first line must be the header row Sira, Kod, Nota53, "
+            "... (13 columns)";
+        return false;
+    };
+    if (text.empty()) return notSymbTr();
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t nl = text.find('\n', pos);
@@ -137,16 +145,11 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
         pos = nl == std::string_view::npos ? text.size() : nl + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const int row = lineNo++;  // the header is row 0
-        if (line.empty()) continue;
+        if (line.empty() && row != 0) continue;
         int count = 0;
         const bool complete = SplitFields(line, f, count);
         if (row == 0) {
-            if (!complete || TrimBlanks(f[SIRA]) != "Sira") {
-                error =
-                    "not a SymbTr score: the first line must be the header row Sira, Kod, Nota53, "
-                    "... (13 columns)";
-                return false;
-            }
+            if (!complete || TrimBlanks(f[SIRA]) != "Sira") return notSymbTr();
             continue;
         }
         if (!complete) {

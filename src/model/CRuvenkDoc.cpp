@@ -98,8 +98,16 @@ void CRuvenkDoc::ResetForReading() {
 
 // --- the figure array ---
 
+bool CRuvenkDoc::HasRoomFor(int count) {
+    if (count <= MAX_FIGURES - FigureCount()) return true;
+    beeper_->Beep(BEEP_HZ, BEEP_MS);
+    prompter_->MessageBox("Ruvenk", std::string(TOO_LARGE_MESSAGE), MessageIcon::Warning,
+                          MessageButtons::Ok);
+    return false;
+}
+
 void CRuvenkDoc::InsertFigure(std::unique_ptr<sFigur> figure) {
-    if (!figure) return;
+    if (!figure || !HasRoomFor(1)) return;
     cursorIndex = std::clamp(cursorIndex, 0, FigureCount());
     figures.insert(figures.begin() + cursorIndex, std::move(figure));
     ++cursorIndex;
@@ -239,8 +247,7 @@ void CRuvenkDoc::ReportLoadError() {
     if (loadError > 0 && pendingAction < 0) {
         prompter_->MessageBox("Dosyada hata", std::string(LoadErrorMessage(loadError)),
                               MessageIcon::Warning, MessageButtons::Ok);
-        pendingAction = 0;
-        loadError = 0;
+        pendingAction = 0;  // told once; the error itself stays with the document
     }
 }
 

@@ -36,7 +36,11 @@ public:
     static void ResetNewDocumentCount();
 
     // --- the figure array ---
+    // Inserts at the cursor; refused (HasRoomFor) in a score of MAX_FIGURES.
     void InsertFigure(std::unique_ptr<sFigur> figure);
+    // Whether `count` more figures fit under MAX_FIGURES; when not, the user
+    // is told (TooLargeMessage) and nothing should be added.
+    bool HasRoomFor(int count);
     void RemoveFigure(int offset);
     void ClearFigures();
     sFigur* FigureAt(int offset) const;
@@ -82,7 +86,9 @@ public:
     // The reader's reset of every setting before the first section.
     void ResetForReading();
     std::string WriteToBytes();
-    // Shows the one-time report of a read error, if one is pending.
+    // Shows the one-time report of a read error, if one is pending. The error
+    // stays in loadError (laying out, checking and playing do not clear it)
+    // until the score is read again or saved whole.
     void ReportLoadError();
     enum class SaveChoice { Save, SaveAs, Nothing };
     // What "Kaydet" does: a score from an old file asks first.
@@ -124,6 +130,16 @@ private:
     Prompter* prompter_;
     bool modified_ = false;
 };
+
+// The largest score the program accepts, in figures. A score file holds its
+// figure count in six digits (999,999); the bound lies well below, where a
+// score takes about 100 MB and a keystroke's relayout stays quick, a hundred
+// times the longest real pieces. Typing, paste, reading and import refuse
+// to go beyond it.
+inline constexpr int MAX_FIGURES = 200000;
+// What the user is told when an insert or paste would go beyond it.
+inline constexpr std::string_view TOO_LARGE_MESSAGE =
+    "Nota en fazla 200000 şekil alabilir; eklenmedi.";
 
 // The message shown for each read error, by the section that failed (1..6).
 std::string_view LoadErrorMessage(int loadError);

@@ -104,6 +104,8 @@ bool ReadOldFigures(CRuvenkDoc& doc, ByteInput& in) {
         std::uint8_t b = 0;
         int code = 0;
         if (!in.ReadByte(b)) return false;
+        // A figure more than a score may have.
+        if (b != '\r' && doc.FigureCount() >= MAX_FIGURES) return in.Fail();
         if (In(b, VALUE_CHARS, code)) {
             std::uint8_t next = 0;
             int pos = 0;

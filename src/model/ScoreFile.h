@@ -3,6 +3,7 @@
 // and the old format (version 10) are read too.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,17 @@ void ReadScore(CRuvenkDoc& doc, std::string_view bytes);
 // Writes the score in the current format.
 std::string WriteScore(CRuvenkDoc& doc);
 
-// Whole-file input and output. On failure they return false and say why.
+// The most a file the program reads may hold: far above any real score (a
+// score of MAX_FIGURES figures with full lyrics takes a few megabytes).
+inline constexpr std::size_t MAX_INPUT_BYTES = std::size_t{64} << 20;
+
+// Whole-file input and output. On failure they return false and say why,
+// naming the path. Reading refuses what is not a regular file and files
+// larger than MAX_INPUT_BYTES.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
-// Writes through a temporary file beside the target, so that a failed save
-// never leaves a half-written score behind.
-bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error);
+// Writes through OutputFile (a temporary file beside the target, renamed over
+// it only after a complete write), so that a failed save never leaves a
+// half-written file behind. A read-only file is refused unless
+// `replaceReadOnly`.
+bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error,
+                    bool replaceReadOnly = false);

@@ -1,74 +1,60 @@
-// Whole-file input and output of score files.
+// Whole-file input and output of score files and the other files the program
+// reads and writes.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
+#include "model/OutputFile.h"
 #include "model/ScoreFile.h"
 
+// Only regular files are read (a folder, a FIFO or a device is refused before
+// a byte is read, and opening never waits for a writer), and no more than
+// MAX_INPUT_BYTES of them.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
+    auto refuse = [&](std::string_view reason) {
+        error = "cannot read " + path + ": " + std::string(reason);
         return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
-}
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
+    if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+    constexpr std::string_view tooLarge = "larger than the 64 MB a score may have";
+    if (st.st_size > static_cast<off_t>(MAX_INPUT_BYTES)) return refuse(tooLarge);
+    std::string read;
+    read.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == read.size()) {
+            // The file grew while it was read.
+            if (read.size() > MAX_INPUT_BYTES) return refuse(tooLarge);
+            read.resize(std::min(2 * read.size(), MAX_INPUT_BYTES + 1));
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        const ssize_t n = ::read(fd, read.data() + have, read.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refuse(std::strerror(errno));
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
     }
+    read.resize(have);
+    bytes = std::move(read);
     return true;
 }
 
-// The permissions a new file gets: what the user's umask allows of rw-rw-rw-.
-mode_t NewFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-}  // namespace
-
-// The bytes go to a fresh temporary file beside the target (a unique name, so
-// no other file is ever overwritten), reach the disk, take the old file's
-// permissions, and only then replace the old file in one rename. A failure at
-// any step leaves the old file as it was.
-bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
-    std::vector<char> temp(path.begin(), path.end());
-    const char suffix[] = ".rvk-XXXXXX";
-    temp.insert(temp.end(), suffix, suffix + sizeof suffix);
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = "cannot create a file beside " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat old {};
-    mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
-    int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.data(), path.c_str()) == 0) return true;
-    if (ok) savedErrno = errno;
-    error = "cannot write " + path + ": " + std::strerror(savedErrno);
-    ::unlink(temp.data());
-    return false;
+bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error,
+                    bool replaceReadOnly) {
+    OutputFile file;
+    if (!file.Open(path, error, {replaceReadOnly})) return false;
+    file.Write(bytes);  // a failure is kept and told by Commit
+    return file.Commit(error);
 }

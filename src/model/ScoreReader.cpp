@@ -100,6 +100,7 @@ private:
         doc_.ClearFigures();
         int count = 0;
         if (!in_.ReadNumber(6, false, count) || !in_.ReadCRLF()) return false;
+        if (count > MAX_FIGURES) return in_.Fail();  // more than a score may have
         int lastNotePos = -1;
         while (doc_.FigureCount() < count) {
             std::uint8_t b = 0;

@@ -49,8 +49,8 @@ MidiDialog::Outcome MidiDialog::Save(Prompter& prompter, FileChooser& chooser) {
     if (!ReadControls(prompter)) return Outcome::Refused;
     std::string error;
     if (!WriteFileBytes(*path, MakeFile(), error)) {
-        prompter.MessageBox("Midi: Kaydet", "Midi dosyasi olusturulamadi.\n", MessageIcon::Error,
-                            MessageButtons::Ok);
+        prompter.MessageBox("Midi: Kaydet", "Midi dosyasi olusturulamadi:\n" + error,
+                            MessageIcon::Error, MessageButtons::Ok);
         return Outcome::Failed;
     }
     return Outcome::Done;

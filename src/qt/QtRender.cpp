@@ -8,6 +8,9 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "model/OutputFile.h"
+#include "qt/OutputDevice.h"
+
 void UseOffscreenPlatformUnlessSet() {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,11 +23,16 @@ QImage NewWhiteImage(int width, int height) {
     return image;
 }
 
-bool SavePng(const QImage& image, const QString& path, QString* error) {
-    QImageWriter writer(path, "png");
-    if (writer.write(image)) return true;
-    if (error != nullptr) *error = writer.errorString();
-    return false;
+bool SavePng(const QImage& image, const std::string& path, std::string& error) {
+    OutputFile file;
+    if (!file.Open(path, error)) return false;
+    OutputDevice device(file);
+    QImageWriter writer(&device, "png");
+    if (!writer.write(image)) {
+        error = "cannot write " + path + ": " + writer.errorString().toStdString();
+        return false;
+    }
+    return file.Commit(error);
 }
 
 std::unique_ptr<QPdfWriter> NewA4PdfWriter(const QString& path, int dpi) {

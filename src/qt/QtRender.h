@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <string>
 
 class QPdfWriter;
 class QSvgGenerator;
@@ -17,8 +18,9 @@ void UseOffscreenPlatformUnlessSet();
 
 // An image of w × h pixels, all white (a fresh QImage holds garbage).
 QImage NewWhiteImage(int width, int height);
-// Writes the image as PNG; false with a message in `error` on failure.
-bool SavePng(const QImage& image, const QString& path, QString* error = nullptr);
+// Writes the image as PNG through OutputFile; false with the path and the
+// reason in `error` on failure (the target is then untouched).
+bool SavePng(const QImage& image, const std::string& path, std::string& error);
 
 // A PDF writer for A4 portrait pages at `dpi` device units per inch, no margins.
 std::unique_ptr<QPdfWriter> NewA4PdfWriter(const QString& path, int dpi);

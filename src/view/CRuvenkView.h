@@ -93,6 +93,10 @@ public:
     int FindByPosition(int x, int y) const;
     // The staff position under y on the staff at staffY.
     static int PitchFromY(int staffY, int y);
+    // A window point of a mouse event in document coordinates (scroll added),
+    // held to the laid-out score and a margin around it, so that a point far
+    // outside the window cannot overflow the arithmetic that follows.
+    void ToDocument(int& x, int& y) const;
     // Inverts the marked stretch (screen only; called at the end of the pass).
     void DrawSelection(Surface& surface);
     // The note being moved by the mouse, or null.

@@ -12,9 +12,11 @@ int g_screenWidth = DEFAULT_SCREEN_WIDTH;
 int ScreenWidth() { return g_screenWidth; }
 
 void InitScreenUnits(int screenWidth) {
-    g_screenWidth = screenWidth;
     // A screen narrower than 350 units would give a unit of 0, which the
-    // layout and the editing code divide by.
+    // layout and the editing code divide by; a far wider one overflows the
+    // page geometry.
+    screenWidth = std::clamp(screenWidth, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH);
+    g_screenWidth = screenWidth;
     g_metrics.baseUnit = std::max(1, screenWidth / 350);
     g_metrics.stepUnit = 2 * g_metrics.baseUnit;
 }
@@ -30,6 +32,7 @@ void ComputeScreenGeometry(int s) {
 void ComputePrinterMetrics(int pageWidth, int s) {
     Metrics& m = g_metrics;
     int sf = s > 0 ? s : 28;
+    pageWidth = std::clamp(pageWidth, MIN_PRINT_WIDTH, MAX_PRINT_WIDTH);
     m.baseUnit = std::max(1, static_cast<int>(static_cast<double>(pageWidth / 342) / sf * 28.0));
     m.stepUnit = 2 * m.baseUnit;
     m.lineStart = m.baseUnit * 24 * s / 28;

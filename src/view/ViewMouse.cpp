@@ -2,6 +2,7 @@
 // note at the clicked height or, with "Yeni perde" pressed, picks up the note
 // before the click and moves it to a new height while the button is held.
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "model/CRuvenkDoc.h"
@@ -10,6 +11,7 @@
 #include "view/CRuvenkView.h"
 #include "view/CommandTable.h"
 #include "view/EditSupport.h"
+#include "view/Metrics.h"
 
 namespace {
 
@@ -22,6 +24,19 @@ int MouseNoteValue(const ViewHost& host) {
 }
 
 }  // namespace
+
+void CRuvenkView::ToDocument(int& x, int& y) const {
+    constexpr long long margin = 1000;
+    constexpr long long limit = std::numeric_limits<int>::max() / 4;
+    const Metrics& m = g_metrics;
+    const long long width = static_cast<long long>(m.lineEnd) + m.lineStart;
+    long long height = static_cast<long long>(std::max(page_, 1)) * ScreenPageHeight(doc_.sizeFactor);
+    if (!doc_.figures.empty()) height = std::max<long long>(height, doc_.figures.back()->y);
+    x = static_cast<int>(std::clamp(static_cast<long long>(x) + host_.ScrollX(), -margin,
+                                    std::min(width + margin, limit)));
+    y = static_cast<int>(std::clamp(static_cast<long long>(y) + host_.ScrollY(), -margin,
+                                    std::min(height + margin, limit)));
+}
 
 int CRuvenkView::PitchFromY(int staffY, int y) {
     const int u = std::max(1, g_metrics.stepUnit);
@@ -54,8 +69,7 @@ sNota* CRuvenkView::DragNote() const {
 
 void CRuvenkView::OnRButtonDown(int x, int y) {
     doc_.PublishSettings();
-    x += host_.ScrollX();
-    y += host_.ScrollY();
+    ToDocument(x, y);
     if (lyricRow > 0) return LyricsClick(x, y);
     doc_.cursorIndex = FindByPosition(x, y);
     Repaint();
@@ -63,8 +77,7 @@ void CRuvenkView::OnRButtonDown(int x, int y) {
 
 void CRuvenkView::OnLButtonDown(int x, int y) {
     doc_.PublishSettings();
-    x += host_.ScrollX();
-    y += host_.ScrollY();
+    ToDocument(x, y);
     const Metrics& m = g_metrics;
     const int u = m.stepUnit;
     CRuvenkDoc& d = doc_;
@@ -110,11 +123,11 @@ void CRuvenkView::OnLButtonDown(int x, int y) {
 }
 
 void CRuvenkView::OnMouseMove(int x, int y) {
-    (void)x;
     sNota* note = DragNote();
     if (note == nullptr) return;
     doc_.PublishSettings();
-    const int pos = PitchFromY(note->y, y + host_.ScrollY());
+    ToDocument(x, y);
+    const int pos = PitchFromY(note->y, y);
     if (pos < 0 || pos >= 22 || pos == note->staffPos) return;
     note->staffPos = pos;
     // A short note is wider outside the staff, as when it is typed there.

@@ -67,6 +67,7 @@ void CRuvenkView::Paste() {
     auto& figures = doc_.figures;
     const int at = std::clamp(doc_.cursorIndex, 0, doc_.FigureCount());
     const int count = static_cast<int>(copies.size());
+    if (!doc_.HasRoomFor(count)) return;
     figures.insert(figures.begin() + at, std::make_move_iterator(copies.begin()),
                    std::make_move_iterator(copies.end()));
     doc_.cursorIndex = at + count;

@@ -1,10 +1,12 @@
 // The main window with score windows: opening, typing, the new-score
 // dialogs, menus and bars, closing and saving.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -256,7 +258,7 @@ TEST_F(AppTest, ClosingAModifiedScoreAsksAndCancelKeepsItOpen) {
 }
 
 TEST_F(AppTest, SavingWritesTheFileAndTheOldVersionAsksFirst) {
-    const QString path = Fixture("tests/fuzz/corpus/old-format.rvk", QStringLiteral("old.rvk"));
+    const QString path = Fixture("tests/fuzz/corpus/score_reader/old-format.rvk", QStringLiteral("old.rvk"));
     ScoreWindow* window = frame->OpenScore(path);
     ASSERT_NE(window, nullptr);
     ASSERT_LT(window->Document().doc.fileVersion, 20);
@@ -424,4 +426,23 @@ TEST_F(AppTest, DroppedFilesOpen) {
     ASSERT_EQ(frame->ScoreWindows().size(), 2u);
     EXPECT_EQ(frame->ScoreWindows()[0]->Title(), QStringLiteral("buselik.rvk"));
     EXPECT_EQ(frame->ScoreWindows()[1]->Title(), QStringLiteral("voltas.rvk"));
+}
+
+// What is not a score file, given on the command line, dropped or from the
+// recent files: a message with the path and the reason, no window, and the
+// program goes on (a folder used to end it with an uncaught exception).
+TEST_F(AppTest, AFolderAFifoOrADeviceIsNotOpened) {
+    const QString fifo = scratch.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int windows = static_cast<int>(frame->ScoreWindows().size());
+    for (const QString& path : {scratch.path(), fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        ModalScript script;
+        script.Then([](QWidget* w) { Answer(w, QStringLiteral("Tamam")); });
+        EXPECT_EQ(frame->OpenScore(path), nullptr);
+        ASSERT_TRUE(WaitFor([&] { return script.captions.size() == 1; }));
+        EXPECT_TRUE(script.texts[0].startsWith(QString::fromUtf8("Dosya açılamadı:\n") + path));
+        EXPECT_TRUE(script.texts[0].contains(QStringLiteral("cannot read ") + path + ": "));
+    }
+    EXPECT_EQ(static_cast<int>(frame->ScoreWindows().size()), windows);
 }

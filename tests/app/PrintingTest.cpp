@@ -1,4 +1,8 @@
 // Printing through the printing path into PDF files, and the preview.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -77,4 +81,44 @@ TEST_F(AppTest, PreviewRestoresTheScreenLayout) {
     EXPECT_EQ(g_metrics.baseUnit, screen.baseUnit);
     EXPECT_EQ(g_metrics.pageBottom, screen.pageBottom);
     EXPECT_EQ(window->View().PageCount(), pages);
+}
+
+// Printing into a PDF file that cannot be written: nothing printed, the path
+// and the reason told, and an older file of that name left as it was.
+TEST_F(AppTest, APdfThatCannotBeWrittenIsReportedAndLeavesNoHalfFile) {
+    ScoreWindow* window = frame->OpenScore(Fixture("tests/golden/page-limit.rvk"));
+    ASSERT_NE(window, nullptr);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString missing = scratch.filePath(QStringLiteral("no/such/x.pdf"));
+    printer.setOutputFileName(missing);
+    std::string error;
+    EXPECT_EQ(PrintAll(window->View(), printer, &error), 0);
+    EXPECT_EQ(error, "cannot write " + missing.toStdString() + ": No such file or directory");
+
+    // A full disk, played by the file size limit.
+    const QString full = scratch.filePath(QStringLiteral("full.pdf"));
+    {
+        QFile old(full);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    printer.setOutputFileName(full);
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit saved = limit;
+    limit.rlim_cur = 4096;
+    void (*handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    error.clear();
+    const int printed = PrintAll(window->View(), printer, &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, handler);
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(error, "cannot write " + full.toStdString() + ": File too large");
+    QFile after(full);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(scratch.path()).entryList({QStringLiteral("full.pdf*")}, QDir::Files),
+              QStringList{QStringLiteral("full.pdf")});
 }

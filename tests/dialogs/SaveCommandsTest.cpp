@@ -147,3 +147,28 @@ TEST(SaveCommands, FileTitle) {
     EXPECT_EQ(FileTitle("/a/b/buselik.rvk"), "buselik.rvk");
     EXPECT_EQ(FileTitle("buselik.rvk"), "buselik.rvk");
 }
+
+// A read-only file is replaced only when the user says so, and keeps its
+// permissions; the read error of the score goes once it is saved whole.
+TEST_F(SaveTest, AReadOnlyFileAsksBeforeItIsReplaced) {
+    const fs::path target = dir / "ro.rvk";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    doc.pathName = target.string();
+    doc.loadError = 3;
+    prompter.answers = {MessageAnswer::No};
+    EXPECT_FALSE(SaveScore(doc, "ro.rvk", prompter, chooser));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, ReadOnlyQuestion(target.string()));
+    EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.loadError, 3);
+
+    prompter.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(SaveScore(doc, "ro.rvk", prompter, chooser));
+    EXPECT_EQ(Contents(target).substr(0, 3), "R21");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.loadError, 0);
+}

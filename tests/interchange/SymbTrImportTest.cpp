@@ -595,7 +595,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "row 1: duration 3/0"},
         MalformedCase{"BadOffset",
                       HEADER + "1\t9\tDo5\tC5\t318\t318\t1\t4\t1000\t95\t96\t\tçeyrek\n",
-                      "row 1: Offset"}),
+                      "row 1: Offset"},
+        // The header must be the first line: a blank line before it, or an
+        // empty file, is no SymbTr score (not an empty piece).
+        MalformedCase{"BlankFirstLine",
+                      "\n" + HEADER + "1\t9\tDo5\tC5\t318\t318\t1\t4\t1000\t95\t96\t\t0.25\n",
+                      "header row"},
+        MalformedCase{"Empty", "", "header row"},
+        // More rows than a score may have figures.
+        MalformedCase{"TooLarge", [] {
+                          std::string text = HEADER;
+                          for (int i = 1; i <= MAX_FIGURES + 1; ++i)
+                              text += std::to_string(i) +
+                                      "\t9\tDo5\tC5\t318\t318\t1\t4\t1000\t95\t96\t\t0.25\n";
+                          return text;
+                      }(),
+                      "more than the 200000 a score may have"}),
     CaseName<MalformedCase>);
 
 TEST(SymbTrImport, ToleratesByteOrderMarkCrLfAndNoLastLineEnd) {

@@ -146,7 +146,7 @@ TEST_F(Document, ReadErrorIsReportedOnce) {
     EXPECT_EQ(prompter.messages[0].caption, "Dosyada hata");
     EXPECT_EQ(prompter.messages[0].text, "Dosyada, formatta hata var!");
     EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(doc.loadError, 0);
+    EXPECT_EQ(doc.loadError, 1);  // told once, but the error stays with the document
     EXPECT_EQ(doc.pendingAction, 0);
 }
 
@@ -215,6 +215,40 @@ TEST_F(Document, ChangingTheSystemGivesEveryAccidentalASign) {
     EXPECT_EQ(doc.KeyEntry(1)->symbols[2], 2);
     EXPECT_EQ(As<sAriza>(doc.figures[0].get())->symbols[2], 0);
     EXPECT_EQ(doc.KeyEntry(0)->symbols[0], 6);  // the old system's signs stay
+}
+
+}  // namespace
+
+namespace {
+
+// The largest score: an insert beyond it is refused with a message, a score
+// of that size writes and reads back, and a file that claims more figures is
+// a read error in its figure section.
+TEST_F(Document, TheLargestScoreIsKeptTo) {
+    doc.OnNewDocument();
+    doc.figures.reserve(MAX_FIGURES);
+    while (doc.FigureCount() < MAX_FIGURES - 1) doc.figures.push_back(std::make_unique<sNota>(10, 2));
+    doc.cursorIndex = doc.FigureCount();
+    doc.InsertFigure(std::make_unique<sNota>(12, 2));
+    EXPECT_EQ(doc.FigureCount(), MAX_FIGURES);
+    EXPECT_TRUE(prompter.messages.empty());
+    doc.InsertFigure(std::make_unique<sNota>(12, 2));
+    EXPECT_EQ(doc.FigureCount(), MAX_FIGURES);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, TOO_LARGE_MESSAGE);
+    EXPECT_EQ(beeper.beeps.size(), 1u);
+
+    std::string bytes = doc.WriteToBytes();
+    CRuvenkDoc again;
+    again.ReadFrom(bytes);
+    EXPECT_EQ(again.loadError, 0);
+    EXPECT_EQ(again.FigureCount(), MAX_FIGURES);
+    const std::size_t count = bytes.find("200000\r\n");
+    ASSERT_NE(count, std::string::npos);
+    bytes.replace(count, 6, "200001");
+    bytes.insert(count + 8, "4a");  // one more note
+    again.ReadFrom(bytes);
+    EXPECT_EQ(again.loadError, 3);
 }
 
 }  // namespace

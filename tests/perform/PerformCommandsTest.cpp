@@ -118,7 +118,8 @@ TEST_F(Commands, SaveCancelledRefusedOrFailing) {
         (std::vector<std::string>{
             "     Midi Yap: Metronom: Dörtlük degeri 4 ile 60000000 arasinda bir tamsayi olmali.",
             "     Midi Yap: Lütfen 0 ile 100 arasinda bir tamsayi girin.",
-            "Midi: Kaydet: Midi dosyasi olusturulamadi.\n"}));
+            "Midi: Kaydet: Midi dosyasi olusturulamadi:\ncannot write " +
+                (dir / "no" / "such" / "x.mid").string() + ": No such file or directory"}));
 }
 
 TEST_F(Commands, ListenPlaysATemporaryFileAndRemovesIt) {

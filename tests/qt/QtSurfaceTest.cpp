@@ -237,8 +237,10 @@ TEST(QtRenderTest, PaperAndVectorDevicesHaveTheirSizesAndTakeGlyphs) {
 
     const QImage white = NewWhiteImage(3, 2);
     EXPECT_EQ(CountPixels(white, IsWhite), 6);
-    EXPECT_FALSE(SavePng(white, dir.filePath("missing/dir/x.png")));
-    EXPECT_TRUE(SavePng(white, dir.filePath("x.png")));
+    std::string error;
+    EXPECT_FALSE(SavePng(white, dir.filePath("missing/dir/x.png").toStdString(), error));
+    EXPECT_NE(error.find("missing/dir/x.png"), std::string::npos);
+    EXPECT_TRUE(SavePng(white, dir.filePath("x.png").toStdString(), error)) << error;
     EXPECT_EQ(QImage(dir.filePath("x.png")).size(), QSize(3, 2));
 }
 

@@ -1,6 +1,8 @@
 // Layout units and page geometry for the screen and for printed pages.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "figures/GlyphTable.h"
 #include "model/ProcessState.h"
 #include "view/Metrics.h"
@@ -73,6 +75,24 @@ TEST(Metrics, UnitsAndStavesNeverReachZero) {
     EXPECT_EQ(StavesPerPage(28, 0), 1);
     EXPECT_EQ(StavesPerPage(28, -3), 1);
     EXPECT_EQ(StavesPerPage(28, 500), 1);  // larger than the page
+    InitScreenUnits(1280);
+}
+
+// Widths beyond what the layout carries are held to the widest one instead
+// of overflowing the page geometry (the sanitizers stop the test).
+TEST(Metrics, WidthsBeyondTheLargestAreHeldToIt) {
+    for (int factor : {28, 32, 40}) {
+        ComputePrinterMetrics(MAX_PRINT_WIDTH, factor);
+        const Metrics widest = g_metrics;
+        ComputePrinterMetrics(56531318, factor);
+        EXPECT_EQ(g_metrics.pageBottom, widest.pageBottom);
+        ComputePrinterMetrics(std::numeric_limits<int>::max(), factor);
+        EXPECT_EQ(g_metrics.lineEnd, widest.lineEnd);
+    }
+    InitScreenUnits(std::numeric_limits<int>::max());
+    EXPECT_EQ(g_metrics.baseUnit, MAX_SCREEN_WIDTH / 350);
+    EXPECT_EQ(ScreenWidth(), MAX_SCREEN_WIDTH);
+    ComputeScreenGeometry(40);
     InitScreenUnits(1280);
 }
 

@@ -3,6 +3,8 @@
 // quarter notes 30 units apart.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/EditHarness.h"
 
 namespace {
@@ -137,6 +139,34 @@ TEST(Mouse, ScrollPositionIsAdded) {
     script.Repaint();
     view.OnRButtonDown(70, 100);  // document y 200; no key signature: firstX 48
     EXPECT_EQ(doc.cursorIndex, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Points far outside the window are held to the view before any arithmetic:
+// without that the pitch and position computations overflow (the sanitizers
+// stop the test).
+TEST(Mouse, PointsFarOutsideTheWindowAreHeldToTheView) {
+    Editor e("N8/2 N8/2");
+    const int far[] = {std::numeric_limits<int>::min(), -3000000, 3000000,
+                       std::numeric_limits<int>::max()};
+    for (int x : far)
+        for (int y : far) {
+            e.view.OnRButtonDown(x, y);
+            e.view.OnLButtonDown(x, y);
+            e.view.OnMouseMove(x, y);
+            e.view.OnLButtonUp(x, y);
+        }
+    EXPECT_EQ(e.Figures(), "N8/2 N8/2");
+    // A drag far above and far below leaves the note where it was.
+    Editor d("N8/2");
+    d.Run("@left:200:174");
+    d.view.OnMouseMove(0, std::numeric_limits<int>::min());
+    d.view.OnMouseMove(0, std::numeric_limits<int>::max());
+    d.Run("@up:0:0");
+    EXPECT_EQ(d.Figures(), "N8/2 N10/2");
 }
 
 }  // namespace

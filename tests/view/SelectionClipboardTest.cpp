@@ -6,6 +6,7 @@
 
 #include "support/EditHarness.h"
 #include "view/Clipboard.h"
+#include "view/CommandTable.h"
 #include "view/TraceSurface.h"
 
 namespace {
@@ -159,6 +160,31 @@ TEST_F(Selection, NothingInvertedOnPaper) {
     TraceSurface paper(&log, measurer, true);
     e.view.DrawSelection(paper);
     EXPECT_EQ(log.str(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A paste that would take the score beyond the largest one is refused whole,
+// with a message.
+TEST_F(Selection, PasteStopsAtTheLargestScore) {
+    Editor e(kFive, 0);
+    e.Run("@32932 @57634");  // select all, copy: five figures
+    e.doc.markIndex = -1;
+    auto& figures = e.doc.figures;
+    figures.reserve(MAX_FIGURES);
+    while (e.doc.FigureCount() < MAX_FIGURES - 4) figures.push_back(std::make_unique<sNota>(10, 2));
+    e.doc.cursorIndex = 0;
+    e.TakeEvents();
+    e.view.OnCommand(cmd::PASTE);
+    EXPECT_EQ(e.doc.FigureCount(), MAX_FIGURES - 4);
+    const std::vector<std::string> events = e.TakeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back().find(TOO_LARGE_MESSAGE), std::string::npos) << events.back();
+    figures.pop_back();  // now five fit exactly
+    e.view.OnCommand(cmd::PASTE);
+    EXPECT_EQ(e.doc.FigureCount(), MAX_FIGURES);
 }
 
 }  // namespace
