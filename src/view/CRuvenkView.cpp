@@ -59,7 +59,6 @@ void CRuvenkView::PrepareGeometry(Surface& surface) {
     firstX = 5 * m.baseUnit * doc_.KeySignatureCount() + m.lineStart + 7 * m.stepUnit;
     g_firstX = firstX;
     staffCloseCount = 0;
-    scoreFull = false;
     group_.Clear();
     g_activeGroup = &group_;
 }
@@ -212,7 +211,8 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     int measuredY = 0;
     double stretch = 1.0;
     page_ = 1;
-    pageStart[1] = 0;
+    pageStart.assign(2, 0);
+    pageEnd.assign(2, n);
     staves_.assign(1, Staff{0, n, 1});
     forcedStaves_ = false;
 
@@ -230,13 +230,9 @@ void CRuvenkView::ScreenPass(Surface& surface) {
         }
         if (r == NEW_PAGE) {
             ++page_;
-            if (!StartNewScreenPage(y, surface)) {
-                pageEnd[static_cast<std::size_t>(page_ - 1)] = i + 1;
-                --page_;
-                staves_.pop_back();
-                staves_.back().end = i;
-                return;
-            }
+            pageStart.push_back(0);
+            pageEnd.push_back(n);
+            StartNewScreenPage(y, surface);
             if (IsBarline(*figures[static_cast<std::size_t>(i)], BAR_NEW_STAFF)) {
                 pageEnd[static_cast<std::size_t>(page_ - 1)] = i;
                 pageStart[static_cast<std::size_t>(page_)] = i + 1;
@@ -260,16 +256,10 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     }
 }
 
-bool CRuvenkView::StartNewScreenPage(int y, Surface& surface) {
-    if (surface.IsPrinting()) return true;
+// A new page on screen: the page bottom moves down one page height and the
+// page line is drawn above the page's first staff. There is no last page: a
+// score of any length goes on page after page.
+void CRuvenkView::StartNewScreenPage(int y, Surface& surface) {
     g_metrics.pageBottom += ScreenPageHeight(doc_.sizeFactor);
-    if (y > PageLimitY() || page_ > MAX_PAGES) {
-        DrawStaff(y, surface);
-        DrawCursor(surface);
-        scoreFull = true;
-        host_.Beep(440, 100);
-        return false;
-    }
     DrawPageHeader(y, surface);
-    return true;
 }
