@@ -59,15 +59,15 @@ bool Load(const std::string& path, CliScore& score) {
 int Finish(const CliScore& score) { return score.doc.loadError != 0 ? EXIT_FINDINGS : EXIT_OK; }
 
 int RenderScreen(CliScore& score, const std::string& out, int screenWidth, bool svg) {
-    LayOutScreen(score, screenWidth);  // learns the scrollable size
-    int width = score.host.scrollWidth;
-    int height = score.host.scrollHeight;
+    LayOutScreen(score, screenWidth);  // learns the size of the layout
+    const PictureFrame frame = ScreenPictureFrame(score);
     const GlyphAtlas& atlas = GlyphAtlas::Default();
     QString path = QString::fromStdString(out);
     if (svg) {
-        auto generator = NewSvgGenerator(path, QSize(width, height));
+        auto generator = NewSvgGenerator(path, QSize(frame.width, frame.height));
         QPainter painter(generator.get());
-        painter.fillRect(QRect(0, 0, width, height), Qt::white);
+        painter.fillRect(QRect(0, 0, frame.width, frame.height), Qt::white);
+        painter.translate(-frame.left, 0);
         QtSurface surface(painter, false, &atlas);
         DrawScreen(score, screenWidth, surface);
         if (!painter.end()) {
@@ -76,9 +76,11 @@ int RenderScreen(CliScore& score, const std::string& out, int screenWidth, bool 
         }
         return Finish(score);
     }
-    QImage image = NewWhiteImage(width, height);
+    QImage image = NewWhiteImage(frame.width, frame.height);
     {
-        QtSurface surface(image, false, &atlas);
+        QPainter painter(&image);
+        painter.translate(-frame.left, 0);
+        QtSurface surface(painter, false, &atlas);
         DrawScreen(score, screenWidth, surface);
     }
     QString error;
