@@ -28,6 +28,24 @@ int BarlineOverhang(const sFigur& f) {
     }
 }
 
+}  // namespace
+
+// Where the first figure of every staff stands: seven steps after the clef
+// and five base units per key-signature entry, but never closer than about
+// three base units to the last sign. The signs stand six base units apart and
+// the calligraphic ones are wider and further right than the Barok ones, so a
+// long signature needs more than the five units per entry.
+int FirstFigureX(const Metrics& m, int keySignatureCount, int drawingStyle) {
+    const int b = m.baseUnit;
+    const int n = keySignatureCount;
+    const int usual = 5 * b * n + m.lineStart + 7 * m.stepUnit;
+    if (n == 0) return usual;
+    const int clear = m.lineStart + 6 * b * n + (drawingStyle == 0 ? 11 : 13) * b;
+    return std::max(usual, clear);
+}
+
+namespace {
+
 // Figures whose advance is never stretched: one-unit marks and barlines.
 bool IsUnstretched(const sFigur& f) { return f.advance == 1 || f.kind == KIND_AYIRGAC; }
 
@@ -56,7 +74,7 @@ int CRuvenkView::StaffDistance() const {
 void CRuvenkView::PrepareGeometry(Surface& surface) {
     if (!surface.IsPrinting()) ComputeScreenGeometry(doc_.sizeFactor);
     const Metrics& m = g_metrics;
-    firstX = 5 * m.baseUnit * doc_.KeySignatureCount() + m.lineStart + 7 * m.stepUnit;
+    firstX = FirstFigureX(m, doc_.KeySignatureCount(), doc_.drawingStyle);
     g_firstX = firstX;
     staffCloseCount = 0;
     group_.Clear();

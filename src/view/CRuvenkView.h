@@ -8,10 +8,15 @@
 #include "figures/sGrup.h"
 
 class CRuvenkDoc;
+struct Metrics;
 class Surface;
 class ViewHost;
 class sFigur;
 class sNota;
+
+// The x of the first figure of every staff, after the clef and the key
+// signature of `keySignatureCount` entries drawn in `drawingStyle`.
+int FirstFigureX(const Metrics& m, int keySignatureCount, int drawingStyle);
 
 class CRuvenkView {
 public:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/CRuvenkDoc.h"
+#include "model/sAriza.h"
 #include "model/ProcessState.h"
 #include "support/FakeViewHost.h"
 #include "support/ScoreBuilder.h"
@@ -254,6 +255,51 @@ TEST_F(DrawingPass, PageTablesGrowWithTheScoreWhateverTheSettings) {
         EXPECT_EQ(view.pageEnd.back(), doc.FigureCount()) << distance;
         for (int p = 2; p <= view.PageCount(); ++p)
             EXPECT_LT(view.pageStart[static_cast<std::size_t>(p - 1)], view.pageStart[static_cast<std::size_t>(p)]) << distance;
+    }
+}
+
+// A long key signature leaves room for the first figure: the box of its
+// last sign ends at least two base units before the first note's box, in the
+// Barok pictures and in the wider calligraphic ones, whatever the count.
+TEST_F(DrawingPass, KeySignatureLeavesRoomForTheFirstFigure) {
+    const int staffPositions[] = {14, 11, 15, 12, 9, 13, 10, 14, 11};
+    for (int style : {0, 1, 2, 3}) {
+        for (int count = 1; count <= 9; ++count) {
+            doc.drawingStyle = style;
+            doc.ClearKeySignature();
+            for (int i = 0; i < count; ++i)
+                doc.AddKeyEntry(std::make_unique<sAriza>(2, staffPositions[i]));  // sharps
+            doc.figures.clear();
+            doc.cursorIndex = 0;
+            AddFigures(doc, "N10/2");
+            std::istringstream log(Draw());
+            int signRight = 0, noteLeft = -1;
+            bool inStaff = false, inNote = false;
+            for (std::string line; std::getline(log, line);) {
+                std::istringstream words(line);
+                std::string word;
+                words >> word;
+                if (word == "figure") inNote = true;
+                if (word != "bitmap") continue;
+                int id = 0, x = 0, y = 0, w = 0;
+                words >> id >> x >> y >> w;
+                if (id == 188 || id == 191) {
+                    inStaff = true;
+                    inNote = false;
+                } else if (inStaff) {
+                    signRight = std::max(signRight, x + w);
+                } else if (inNote && noteLeft < 0) {
+                    noteLeft = x;
+                }
+            }
+            ASSERT_GT(signRight, 0);
+            ASSERT_GE(noteLeft, 0);
+            EXPECT_GE(noteLeft - signRight, 2 * 3) << "style " << style << ", " << count << " signs";
+            // Short signatures keep their old place.
+            if (count <= (style == 0 ? 3 : 1)) {
+                EXPECT_EQ(view.firstX, 5 * 3 * count + 6 + 42);
+            }
+        }
     }
 }
 
