@@ -1,6 +1,7 @@
-// One keystroke on a ten-page score: the edit and the full screen pass that
-// follows it, as the window repaints after every key. Each iteration types a
-// note in the middle of the score and deletes it again (two keystrokes).
+// One keystroke on a long score: the edit and the full screen pass (a full
+// relayout) that follows it, as the window repaints after every key. Each
+// iteration types a note in the middle of the score and deletes it again (two
+// keystrokes). Argument: the pages of the score (10 and 40).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,15 +24,14 @@ void BM_Keystroke(benchmark::State& state) {
     view.OnInitialUpdate(1280);
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
-    // Measures of four quarter notes until the tenth page begins.
-    while (view.PageCount() < 10) {
-        for (int k = 0; k < 4; ++k) doc.InsertFigure(std::make_unique<sNota>(6 + (k * 3) % 9, 2));
-        doc.InsertFigure(std::make_unique<sAyirgac>(BAR_SINGLE));
+    // Measures of four quarter notes until the last page begins.
+    const int pages = static_cast<int>(state.range(0));
+    while (view.PageCount() < pages) {
+        for (int m = 0; m < 8; ++m) {
+            for (int k = 0; k < 4; ++k) doc.InsertFigure(std::make_unique<sNota>(6 + (k * 3) % 9, 2));
+            doc.InsertFigure(std::make_unique<sAyirgac>(BAR_SINGLE));
+        }
         view.OnDraw(surface);
-    }
-    if (view.scoreFull) {
-        state.SkipWithError("score full");
-        return;
     }
     doc.cursorIndex = doc.FigureCount() / 2;
     doc.lastCursorIndex = doc.cursorIndex;
@@ -48,7 +48,7 @@ void BM_Keystroke(benchmark::State& state) {
         benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

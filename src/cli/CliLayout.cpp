@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/CliCommon.h"
+#include "model/ProcessState.h"
 #include "view/TraceSurface.h"
 
 bool LoadCliScore(const std::string& path, CliScore& score) { return LoadScore(path, score.doc); }
@@ -22,6 +23,17 @@ void LayOutScreen(CliScore& score, int screenWidth) {
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
     DrawScreen(score, screenWidth, surface);
+}
+
+PictureFrame ScreenPictureFrame(const CliScore& score) {
+    const Metrics& m = g_metrics;
+    // Ten step units: more than the widest overhang of a closing barline.
+    const int margin = 10 * m.stepUnit;
+    PictureFrame frame;
+    frame.left = m.lineStart - margin;
+    frame.width = m.lineEnd - m.lineStart + 2 * margin;
+    frame.height = score.host.scrollHeight;
+    return frame;
 }
 
 bool TakeTextOption(std::vector<std::string>& args, const std::string& name, std::string& value) {

@@ -51,6 +51,17 @@ void DrawScreen(CliScore& score, int screenWidth, Surface& surface);
 // One screen pass that only positions the figures.
 void LayOutScreen(CliScore& score, int screenWidth);
 
+// Where a picture of the screen layout lies on the view's canvas: the full
+// width of the staves with an equal margin on both sides (room for closing
+// barlines past the line end and for the marks at the staff's ends), and the
+// full height of every page. Read after a screen pass.
+struct PictureFrame {
+    int left = 0;  // canvas x of the picture's left edge (may be negative)
+    int width = 0;
+    int height = 0;
+};
+PictureFrame ScreenPictureFrame(const CliScore& score);
+
 // The value of option `name` ("--script") in args, left unchanged when the
 // option is absent. Removes the option and its value from args; false (with a
 // message) when the value is missing.

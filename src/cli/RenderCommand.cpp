@@ -73,27 +73,25 @@ int Commit(OutputFile& file, const CliScore& score) {
 }
 
 int RenderScreen(CliScore& score, OutputFile& file, int screenWidth, bool svg) {
-    LayOutScreen(score, screenWidth);  // learns the scrollable size
-    int width = score.host.scrollWidth;
-    int height = score.host.scrollHeight;
+    LayOutScreen(score, screenWidth);  // learns the size of the layout
+    const PictureFrame frame = ScreenPictureFrame(score);
     const GlyphAtlas& atlas = GlyphAtlas::Default();
     OutputDevice device(file);
     if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&device);
-        generator.setSize(QSize(width, height));
-        generator.setViewBox(QRect(0, 0, width, height));
-        generator.setTitle(QStringLiteral("Ruvenk"));
-        QPainter painter(&generator);
-        painter.fillRect(QRect(0, 0, width, height), Qt::white);
+        auto generator = NewSvgGenerator(&device, QSize(frame.width, frame.height));
+        QPainter painter(generator.get());
+        painter.fillRect(QRect(0, 0, frame.width, frame.height), Qt::white);
+        painter.translate(-frame.left, 0);
         QtSurface surface(painter, false, &atlas);
         DrawScreen(score, screenWidth, surface);
         painter.end();
         return Commit(file, score);
     }
-    QImage image = NewWhiteImage(width, height);
+    QImage image = NewWhiteImage(frame.width, frame.height);
     {
-        QtSurface surface(image, false, &atlas);
+        QPainter painter(&image);
+        painter.translate(-frame.left, 0);
+        QtSurface surface(painter, false, &atlas);
         DrawScreen(score, screenWidth, surface);
     }
     QImageWriter writer(&device, "png");

@@ -53,3 +53,14 @@ void DrawCalligraphicLedgers(int x0, int length, int y, int top, int bottom, Sur
     for (int h = 5; h > bottom; h -= 2)
         surface.Polygon(CalligraphicLedgerStroke(x0, length, y - h * su));
 }
+
+void JoinStemToHead(int x, int headY, int pieceEndY, Surface& surface) {
+    const int su = g_metrics.stepUnit;
+    const int top = std::min(headY, pieceEndY), bottom = std::max(headY, pieceEndY);
+    if (bottom - top <= 1) return;
+    const int left = x + 38 * su / 30;
+    const int right = std::max(left + 1, x + 40 * su / 30);
+    ScopedBrush brush(surface, {COLOR_BLACK});
+    const Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    surface.Polygon(corners);
+}

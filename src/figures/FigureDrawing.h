@@ -39,6 +39,13 @@ std::array<Point, 4> CalligraphicLedgerStroke(int x0, int length, int ledgerY);
 // `bottom`.
 void DrawCalligraphicLedgers(int x0, int length, int y, int top, int bottom, Surface& surface);
 
+// The thin stem of a Hattat note outside the staff between its head's line at
+// headY and the stem piece that reaches in from the staff (its end at
+// pieceEndY): a note far from the staff has a longer way to its head than
+// the piece covers. The stem runs in the piece's columns (38 and 39 of its 30
+// to a step) from x; nothing is drawn when the piece already reaches the head.
+void JoinStemToHead(int x, int headY, int pieceEndY, Surface& surface);
+
 // Whether a note needs ledger lines for the same bounds as above.
 inline bool NeedsLedgers(int top, int bottom) {
     return top >= 17 || bottom < 5;

@@ -23,7 +23,7 @@ constexpr GlyphInfo kGlyphs[] = {
     {146, 76, 199, "Barok", "stem extension down"},
     {147, 76, 210, "Barok", "stem extension up"},
     {149, 63, 81, "Hattat", "short stem piece"},
-    {150, 102, 47, "Hattat", "head outside the staff"},
+    {150, 102, 56, "Hattat", "head on a ledger line, with its ledger stroke"},
     {156, 61, 189, "Hattat", "head, stem down, above the staff"},
     {160, 44, 148, "Hattat", "head, stem up, below the staff"},
     {162, 61, 123, "Hattat", "stem piece"},

@@ -1,9 +1,11 @@
 // Drawing of ties, slurs and triplets: the end mark fits a chord through the
 // heads since its start mark, lifts it clear of them on the side away from
-// the stems and draws a crescent of three circular arcs; both marks show a
-// coloured hook on screen.
+// the stems and draws a crescent of three circular arcs; a triplet's number
+// stands on the stems' side; both marks show a coloured hook on screen.
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "figures/FigureDrawing.h"
@@ -47,6 +49,58 @@ Box BoxOf(const TieCircle& c, double dx = 0, double dy = 0) {
 
 void DrawArc(const Box& b, double x1, double y1, double x2, double y2, Surface& surface) {
     surface.Arc(b.left, b.top, b.right, b.bottom, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+
+// The angles of the two circles of a crescent spanning `span` step units,
+// negative for an arc below the notes.
+std::pair<double, double> CrescentAngles(double span, bool above) {
+    double alpha = span >= 24 ? 45 : 117 - 3 * span;
+    double beta = alpha + 1 + 30 / span;
+    if (!above) {
+        alpha = -alpha;
+        beta = -beta;
+    }
+    return {alpha, beta};
+}
+
+// The circles of the two angles through the ends (x0, y0) and (x1, y1) of a
+// chord of slope m, and their mean.
+std::array<TieCircle, 3> CrescentCircles(double x0, double y0, double x1, double y1, double m,
+                                         double alpha, double beta) {
+    const double midX = (x0 + x1) / 2, midY = (y0 + y1) / 2;
+    const double h = std::hypot(midX - x0, midY - y0);
+    const double norm = std::sqrt(1 + m * m);
+    auto circle = [&](double degrees) {
+        const double d = h / std::tan(degrees * PI / 180 / 2);
+        return TieCircle{midX - m * d / norm, midY + d / norm, std::sqrt(h * h + d * d)};
+    };
+    const TieCircle c1 = circle(alpha), c2 = circle(beta);
+    return {c1, c2, {(c1.cx + c2.cx) / 2, (c1.cy + c2.cy) / 2, (c1.r + c2.r) / 2}};
+}
+
+// The top of a triplet's number, `height` high. It stands on the side of the
+// stems (the beam's side), away from the arc: past the stem ends (a stem
+// reaches about seven steps from its head, a beam may lie further out) and
+// outside the five lines, so that no staff line crosses it.
+int TripletNumberTop(FigureSpan figures, int start, int end, bool stemsUp, int height) {
+    const int su = g_metrics.stepUnit;
+    const int staffY = figures[static_cast<std::size_t>(start)]->y;
+    const sGrup* group = g_activeGroup;
+    double outer = stemsUp ? staffY - 15.5 * su : staffY - 6.5 * su;
+    for (int k = start + 1; k < end; ++k) {
+        const auto* note = As<sNota>(At(figures, k));
+        if (note == nullptr || note->y != staffY) continue;
+        const double head = staffY - (note->staffPos + 1) * su;
+        double tip = stemsUp ? head - 7.5 * su : head + 7.5 * su;
+        // A run the beam group drew last: its beam line is known.
+        if (group != nullptr && note->value >= 3 && note->value <= 6 && group->groupY == staffY &&
+            group->FirstX() <= note->x) {
+            const double beam = staffY - group->BeamHeight(note->x);
+            tip = stemsUp ? std::fmin(tip, beam - 1.5 * su) : std::fmax(tip, beam + 1.5 * su);
+        }
+        outer = stemsUp ? std::fmin(outer, tip) : std::fmax(outer, tip);
+    }
+    return stemsUp ? Trunc(outer - height) : Trunc(outer);
 }
 
 }  // namespace
@@ -119,20 +173,8 @@ std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool tri
     // Ends that meet (a single short note) give no arc and no angles.
     const double span = (arc.x1 - arc.x0) / su;
     if (span == 0) return std::nullopt;
-    double alpha = span >= 24 ? 45 : 117 - 3 * span;
-    double beta = alpha + 1 + 30 / span;
-    if (!arc.above) {
-        alpha = -alpha;
-        beta = -beta;
-    }
-    const double h = std::hypot(arc.midX - arc.x0, arc.midY - arc.yL);
-    const double norm = std::sqrt(1 + m * m);
-    auto circle = [&](double degrees) {
-        const double d = h / std::tan(degrees * PI / 180 / 2);
-        return TieCircle{arc.midX - m * d / norm, arc.midY + d / norm, std::sqrt(h * h + d * d)};
-    };
-    const TieCircle c1 = circle(alpha), c2 = circle(beta);
-    arc.circles = {c1, c2, {(c1.cx + c2.cx) / 2, (c1.cy + c2.cy) / 2, (c1.r + c2.r) / 2}};
+    const auto [alpha, beta] = CrescentAngles(span, arc.above);
+    arc.circles = CrescentCircles(arc.x0, arc.yL, arc.x1, arc.yR, m, alpha, beta);
     return arc;
 }
 
@@ -161,12 +203,24 @@ void DrawTieArc(const TieArc& arc, Surface& surface) {
                 DrawArc(BoxOf(c), arc.x0, arc.yL, mt.lineEnd, arc.midY, surface);
         }
     }
-    for (const TieCircle& c : arc.circles) {
-        const Box moved = BoxOf(c, -p, q);
+    // The piece on the next staff is the second half of a tie of its own:
+    // a crescent twice as long as the stretch from the staff's first x to the
+    // end, centred on the first x and following the chord there, drawn from
+    // its crest down into the note. (A piece of the long arc would be nearly
+    // straight: a stray stroke.)
+    const double endX = arc.x1 - p;
+    const double endY = arc.yR + q;
+    const double half = endX - restart;
+    if (half <= 0) return;
+    const double chordMidY = endY - arc.m * half;
+    const auto [alpha, beta] = CrescentAngles(2 * half / mt.stepUnit, arc.above);
+    const auto circles = CrescentCircles(restart - half, chordMidY - arc.m * half, endX, endY, arc.m,
+                                         alpha, beta);
+    for (const TieCircle& c : circles) {
         if (arc.above)
-            DrawArc(moved, arc.x1 - p, arc.yR + q, restart, arc.midY + q, surface);
+            DrawArc(BoxOf(c), endX, endY, restart, chordMidY, surface);
         else
-            DrawArc(moved, restart, arc.midY + q, arc.x1 - p, arc.yR + q, surface);
+            DrawArc(BoxOf(c), restart, chordMidY, endX, endY, surface);
     }
 }
 
@@ -202,9 +256,9 @@ void sBag::Draw(FigureSpan figures, int index, Surface& surface) {
             }
             if (triplet) {
                 ScopedFont font(surface, {"", 7 * bu, 700, false});
-                const int top =
-                    arc->above ? Trunc(arc->midY - 0.8 * su) : Trunc(arc->midY - 5 * bu);
-                surface.TextOut(Trunc(arc->midX) - bu, top, "3");
+                surface.TextOut(Trunc(arc->midX) - bu,
+                                TripletNumberTop(figures, before, index, !arc->above, 7 * bu),
+                                "3");
             }
         }
     }

@@ -55,6 +55,10 @@ void DrawOutsideStaffHead(int x, int staffY, int p, Surface& surface) {
     // Strokes above come first; a low note has none, so its stem piece may
     // precede all of its strokes.
     if (p < 5) DrawBitmap(149, x, y0 - 17 * bu, surface);
+    // The stem pieces reach from the staff; a head further out is joined.
+    const int headY = y0 - (p + 1) * su;
+    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 17 * bu + 81 * su / 30, surface);
+    if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 16 * su, surface);
     DrawCalligraphicLedgers(x, 2 * su, y0, p, p + 1, surface);
 }
 
@@ -123,16 +127,21 @@ double HattatBeamOffset(bool up) {
 }
 
 // A Hattat note above or below the staff: the outside-staff head, and a stem
-// that starts inside the staff.
+// that starts inside the staff and runs past the head to the beam. When the
+// beam lies on the staff's side of the head, the stem starts at the head, so
+// that it meets it.
 void DrawOutsideBeamedNote(const sGrup& g, int i, int x, Surface& surface) {
     const int su = g_metrics.stepUnit;
     const int p = g.heights[At(i)] / su;
     const bool up = g.stemsUp != 0;
     DrawOutsideStaffHead(Trunc(x + 0.7 * su), g.groupY, p, surface);
-    const int start = (p >= STAFF_T ? g.groupY - 11 * su : g.groupY - 4 * su) - Trunc(4.5 * su);
+    int from = Trunc((p >= STAFF_T ? g.groupY - 11 * su : g.groupY - 4 * su) - Trunc(4.5 * su) +
+                     HattatHeadOffset(up));
+    const bool beamTowardStaff = (p < STAFF_T) == up;
+    if (beamTowardStaff) from = g.groupY - (p + 1) * su;
     const int p0 = x + 2 * su;
-    DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.13 * su), p0,
-             Trunc(start + HattatHeadOffset(up)), HattatBeamOffset(up), surface);
+    DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.13 * su), p0, from, HattatBeamOffset(up),
+             surface);
 }
 
 void DrawHattat1Note(const sGrup& g, int i, Surface& surface) {

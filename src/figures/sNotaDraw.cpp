@@ -92,6 +92,10 @@ void DrawHattatOutsideQuarter(const sNota& n, Surface& surface) {
     // A low note has strokes below the staff only, so its stem piece may come
     // before all of its strokes.
     if (p < 5) DrawBitmap(149, x, y - 17 * bu, surface);
+    // The stem pieces reach from the staff; a head further out is joined.
+    const int headY = y - (p + 1) * su;
+    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y - 17 * bu + 81 * su / 30, surface);
+    if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y - 14 * su - a, surface);
     DrawCalligraphicLedgers(x, 2 * su, y, p, p + 1, surface);
 }
 

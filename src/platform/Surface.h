@@ -73,8 +73,9 @@ public:
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     // Inverts every pixel inside the rectangle (the selection).
     virtual void InvertRect(int left, int top, int right, int bottom) = 0;
-    // UTF-8 text in the current font and text colour, top-left at (x, y), on
-    // an opaque background of the background colour.
+    // UTF-8 text in the current font and text colour, top-left at (x, y). Only
+    // the letters are inked: what lies beneath stays visible. The background
+    // colour is part of the state a drawing sets and restores, not painted.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     virtual TextSize GetTextExtent(std::string_view text) = 0;
 
@@ -87,8 +88,8 @@ public:
     virtual Brush SelectBrush(const Brush& brush) = 0;
     virtual Font SelectFont(const Font& font) = 0;
 
-    // Draws glyph `id` of the glyph atlas opaquely (its white background covers
-    // what lies beneath) into the box with top-left (x, y) and size w × h.
+    // Draws the ink of glyph `id` of the glyph atlas into the box with top-left
+    // (x, y) and size w × h; the rest of the box stays as it was.
     virtual void DrawBitmap(int id, int x, int y, int w, int h) = 0;
 
     // Told by the drawing pass just before a figure draws, so that a log can

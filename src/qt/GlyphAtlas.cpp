@@ -146,7 +146,6 @@ void GlyphAtlas::Draw(QPainter& painter, int id, const QRectF& box) const {
     if (info == nullptr || picture == nullptr || box.isEmpty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(box, Qt::white);
     QTransform t;
     t.translate(box.x(), box.y());
     t.scale(box.width() / info->width, box.height() / info->height);

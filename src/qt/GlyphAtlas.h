@@ -35,8 +35,9 @@ public:
     const GlyphPicture* Picture(int id) const;
     int PictureCount() const { return static_cast<int>(pictures_.size()); }
 
-    // Draws picture `id` opaquely into `box` (device units): the box is filled
-    // white, then the ink black. Unknown ids leave the device untouched.
+    // Draws the ink of picture `id` black into `box` (device units); the rest
+    // of the box stays as it was, so a glyph never erases what lies beneath.
+    // Unknown ids leave the device untouched.
     void Draw(QPainter& painter, int id, const QRectF& box) const;
 
     // What went wrong while building: a missing font, missing glyphs.

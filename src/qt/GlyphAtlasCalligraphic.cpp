@@ -88,16 +88,18 @@ void AddHeadsAndStems(GlyphBook& book) {
     book.Begin(163);
     book.Add(StemPiece(56, 57, 55, 58, 146));
 
-    // The head outside the staff: a thin stroke rising to the right, which
-    // is also the note's ledger stroke, with a short hook down at its end.
+    // The head of a note on a ledger line above or below the staff: the
+    // note's own ledger stroke (as the figures draw the other ledger lines,
+    // two steps long and rising to the right) with a filled head on it, so
+    // that the note reads as a note and not as one more ledger stroke. The
+    // ledger line passes row 37.5; the stem pieces of the figures meet the
+    // head's right part at column 50.
     book.Begin(150);
     {
         InkPen pen;
-        pen.SetNib(9, 100, 3);
-        pen.Stroke({{14, 41, 0.5}, {50, 27, 1}, {86, 12, 0.8}});
-        pen.SetNib(7, 20, 3);
-        pen.Stroke({{82, 13, 1}, {80, 20, 0.9}, {79, 27, 0.4}});
-        book.Add(FitTo(pen.Path(), InkBox(13, 88, 11, 42)));
+        pen.Polygon({{12, 42}, {12, 45}, {72, 39}, {81, 27}});
+        book.Add(pen.Path());
+        book.Add(SlantedHead(InkBox(13, 55, 22, 53)));
     }
     // Head with stem down, for the spaces above the staff.
     book.Begin(156);

@@ -55,8 +55,8 @@ void AddNotes(GlyphBook& book) {
 //
 // Further flags are stacked by drawing an extra-flag picture over the lower
 // (stem down) or upper (stem up) end of the previous one, 87 or 84 pixels
-// further along the stem. Being opaque, each extra picture repeats the part
-// of the previous flag it covers, so the stack reads as one clean figure.
+// further along the stem. Each extra picture repeats the part of the previous
+// flag it overlaps, exactly over it, so the stack reads as one clean figure.
 
 constexpr double kFlagDownHeight = 136;  // rows a downward-stem flag rises
 constexpr double kFlagUpHeight = 176;    // rows an upward-stem flag hangs

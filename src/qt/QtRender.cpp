@@ -44,9 +44,9 @@ std::unique_ptr<QPdfWriter> NewA4PdfWriter(const QString& path, int dpi) {
     return writer;
 }
 
-std::unique_ptr<QSvgGenerator> NewSvgGenerator(const QString& path, QSize size) {
+std::unique_ptr<QSvgGenerator> NewSvgGenerator(QIODevice* device, QSize size) {
     auto generator = std::make_unique<QSvgGenerator>();
-    generator->setFileName(path);
+    generator->setOutputDevice(device);
     generator->setSize(size);
     generator->setViewBox(QRect(QPoint(0, 0), size));
     generator->setTitle(QStringLiteral("Ruvenk"));

@@ -10,6 +10,7 @@
 #include <string>
 
 class QPdfWriter;
+class QIODevice;
 class QSvgGenerator;
 
 // Selects Qt's offscreen platform unless the environment names a platform.
@@ -25,4 +26,4 @@ bool SavePng(const QImage& image, const std::string& path, std::string& error);
 // A PDF writer for A4 portrait pages at `dpi` device units per inch, no margins.
 std::unique_ptr<QPdfWriter> NewA4PdfWriter(const QString& path, int dpi);
 // An SVG generator whose device units are the pixels of a `size` canvas.
-std::unique_ptr<QSvgGenerator> NewSvgGenerator(const QString& path, QSize size);
+std::unique_ptr<QSvgGenerator> NewSvgGenerator(QIODevice* device, QSize size);

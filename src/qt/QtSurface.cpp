@@ -239,8 +239,6 @@ void QtSurface::InvertRect(int left, int top, int right, int bottom) {
 void QtSurface::TextOut(int x, int y, std::string_view text) {
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QFontMetrics m(qfont_);
-    const TextSize size = MeasureText(qfont_, text);
-    painter_.fillRect(QRect(x, y, size.width, size.height), ToQColor(bkColor_));
     painter_.setFont(qfont_);
     painter_.setPen(ToQColor(textColor_));
     painter_.drawText(QPointF(x, y + m.ascent()), s);

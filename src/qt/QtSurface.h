@@ -9,8 +9,10 @@
 // - rectangles and ellipses leave out their right and bottom edges;
 // - an arc runs counter-clockwise from the ray through its start point to the
 //   ray through its end point;
-// - text is placed by the top-left corner of its cell, over an opaque box of
-//   the background colour;
+// - text is placed by the top-left corner of its cell;
+// - glyphs and texts put down their ink only: nothing drawn later erases what
+//   lies beneath it (the background colour is kept for the draw log's sake but
+//   paints nothing);
 // - inverting is done on pixel devices only (a PDF or SVG file cannot invert,
 //   and a printed page never shows the selection anyway).
 //

@@ -28,6 +28,24 @@ int BarlineOverhang(const sFigur& f) {
     }
 }
 
+}  // namespace
+
+// Where the first figure of every staff stands: seven steps after the clef
+// and five base units per key-signature entry, but never closer than about
+// three base units to the last sign. The signs stand six base units apart and
+// the calligraphic ones are wider and further right than the Barok ones, so a
+// long signature needs more than the five units per entry.
+int FirstFigureX(const Metrics& m, int keySignatureCount, int drawingStyle) {
+    const int b = m.baseUnit;
+    const int n = keySignatureCount;
+    const int usual = 5 * b * n + m.lineStart + 7 * m.stepUnit;
+    if (n == 0) return usual;
+    const int clear = m.lineStart + 6 * b * n + (drawingStyle == 0 ? 11 : 13) * b;
+    return std::max(usual, clear);
+}
+
+namespace {
+
 // Figures whose advance is never stretched: one-unit marks and barlines.
 bool IsUnstretched(const sFigur& f) { return f.advance == 1 || f.kind == KIND_AYIRGAC; }
 
@@ -56,10 +74,9 @@ int CRuvenkView::StaffDistance() const {
 void CRuvenkView::PrepareGeometry(Surface& surface) {
     if (!surface.IsPrinting()) ComputeScreenGeometry(doc_.sizeFactor);
     const Metrics& m = g_metrics;
-    firstX = 5 * m.baseUnit * doc_.KeySignatureCount() + m.lineStart + 7 * m.stepUnit;
+    firstX = FirstFigureX(m, doc_.KeySignatureCount(), doc_.drawingStyle);
     g_firstX = firstX;
     staffCloseCount = 0;
-    scoreFull = false;
     group_.Clear();
     g_activeGroup = &group_;
 }
@@ -212,7 +229,8 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     int measuredY = 0;
     double stretch = 1.0;
     page_ = 1;
-    pageStart[1] = 0;
+    pageStart.assign(2, 0);
+    pageEnd.assign(2, n);
     staves_.assign(1, Staff{0, n, 1});
     forcedStaves_ = false;
 
@@ -230,13 +248,9 @@ void CRuvenkView::ScreenPass(Surface& surface) {
         }
         if (r == NEW_PAGE) {
             ++page_;
-            if (!StartNewScreenPage(y, surface)) {
-                pageEnd[static_cast<std::size_t>(page_ - 1)] = i + 1;
-                --page_;
-                staves_.pop_back();
-                staves_.back().end = i;
-                return;
-            }
+            pageStart.push_back(0);
+            pageEnd.push_back(n);
+            StartNewScreenPage(y, surface);
             if (IsBarline(*figures[static_cast<std::size_t>(i)], BAR_NEW_STAFF)) {
                 pageEnd[static_cast<std::size_t>(page_ - 1)] = i;
                 pageStart[static_cast<std::size_t>(page_)] = i + 1;
@@ -260,16 +274,10 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     }
 }
 
-bool CRuvenkView::StartNewScreenPage(int y, Surface& surface) {
-    if (surface.IsPrinting()) return true;
+// A new page on screen: the page bottom moves down one page height and the
+// page line is drawn above the page's first staff. There is no last page: a
+// score of any length goes on page after page.
+void CRuvenkView::StartNewScreenPage(int y, Surface& surface) {
     g_metrics.pageBottom += ScreenPageHeight(doc_.sizeFactor);
-    if (y > PageLimitY() || page_ > MAX_PAGES) {
-        DrawStaff(y, surface);
-        DrawCursor(surface);
-        scoreFull = true;
-        host_.Beep(440, 100);
-        return false;
-    }
     DrawPageHeader(y, surface);
-    return true;
 }

@@ -3,22 +3,23 @@
 // itself, the page tables, the cursor, and the printing path.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "figures/sGrup.h"
 
 class CRuvenkDoc;
+struct Metrics;
 class Surface;
 class ViewHost;
 class sFigur;
 class sNota;
 
+// The x of the first figure of every staff, after the clef and the key
+// signature of `keySignatureCount` entries drawn in `drawingStyle`.
+int FirstFigureX(const Metrics& m, int keySignatureCount, int drawingStyle);
+
 class CRuvenkView {
 public:
-    // Pages the page tables hold; the screen pass never lays out more.
-    static constexpr int MAX_PAGES = 10;
-
     CRuvenkView(CRuvenkDoc& doc, ViewHost& host);
 
     CRuvenkDoc& Document() const { return doc_; }
@@ -39,13 +40,13 @@ public:
 
     // Layout state of the last pass.
     int firstX = 0;
-    bool scoreFull = false;
     int staffCloseCount = 0;
     int fixedAdvanceSum = 0;
-    // First figure and end (exclusive) of each page 1..MAX_PAGES of the last
-    // screen pass; index 0 is unused.
-    std::array<int, MAX_PAGES + 2> pageStart{};
-    std::array<int, MAX_PAGES + 2> pageEnd{};
+    // First figure and end (exclusive) of each page 1..PageCount() of the
+    // last screen pass; index 0 is unused. The tables grow with the score:
+    // a score of any length is laid out, printed and scrolled through whole.
+    std::vector<int> pageStart{0, 0};
+    std::vector<int> pageEnd{0, 0};
 
     // One staff of the last screen pass: its figures and page. Printing draws
     // the staves of a page from these, so that paper shows the screen's staves.
@@ -119,7 +120,7 @@ private:
     double MeasureStaff(int i, double x, int y, Surface& surface, int rangeEnd, bool keepUnjustified);
     double Stretch(double lastX) const;
     void DrawFigure(int i, int rangeEnd, Surface& surface);
-    bool StartNewScreenPage(int y, Surface& surface);
+    void StartNewScreenPage(int y, Surface& surface);
     void DrawFirstPageHeader(Surface& surface);
     void DrawPageHeader(int staffY, Surface& surface);
     void DrawCursor(Surface& surface);

@@ -52,8 +52,6 @@ void RestoreScreenMetrics(int s) {
 
 int ScreenPageHeight(int s) { return g_metrics.stepUnit * 259 * s / 28; }
 
-int PageLimitY() { return 2590 * g_metrics.stepUnit; }
-
 int StavesPerPage(int s, int staffDistance) {
     return std::max(1, CRuvenkDoc::StavesFor(s, staffDistance));
 }

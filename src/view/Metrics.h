@@ -28,8 +28,6 @@ int ScreenWidth();
 
 // Distance between the page bottoms of consecutive screen pages.
 int ScreenPageHeight(int sizeFactor);
-// The screen pass stops when a new page's first staff would lie below this.
-int PageLimitY();
 // Staves per page; at least 1, so that a staff distance larger than the page
 // still gives one staff per page.
 int StavesPerPage(int sizeFactor, int staffDistance);

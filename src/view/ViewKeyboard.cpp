@@ -82,7 +82,6 @@ void CRuvenkView::OnChar(unsigned char ch) {
         LyricsChar(ch);
         return;
     }
-    if (scoreFull) return;
 
     CRuvenkDoc& d = doc_;
     sFigur* prev = d.FigureAt(-1);

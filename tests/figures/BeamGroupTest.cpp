@@ -247,12 +247,17 @@ TEST_F(BeamGroup, LedgerLinesAndOutsideNotes) {
     log = DrawGroup({{100, 17, 3}, {124, 19, 3}}, true);
     EXPECT_NE(log.find("pen 2 000000\nline 102 398 123 398\n"), std::string::npos) << log;
 
-    // Hattat 1, stems down: the outside head, and a stem that starts inside
-    // the staff (15.5 steps, less 1.5 for stems down).
+    // Hattat 1, stems down: the outside head, and a stem that starts at the
+    // head (the beam lies toward the staff), not inside the staff.
     g_published.drawingStyle = 1;
     log = DrawGroup({{100, 17, 3}, {124, 19, 3}});
     EXPECT_NE(log.find("bitmap 156 104 385 12 37\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("polygon 4 112 416 111 416 "), std::string::npos) << log;
+    EXPECT_NE(log.find("polygon 4 112 392 111 392 "), std::string::npos) << log;
+    EXPECT_EQ(log.find("polygon 4 112 416 111 416 "), std::string::npos) << log;
+    // Stems up: below the staff the stem starts at the head too; above it,
+    // inside the staff, running past the head to the beam.
+    log = DrawGroup({{100, 2, 3}, {124, 0, 3}});
+    EXPECT_NE(log.find("polygon 4 112 482 111 482 "), std::string::npos) << log;
 }
 
 TEST_F(BeamGroup, MarksOfBeamedNotes) {
@@ -329,8 +334,9 @@ TEST_F(BeamGroup, SingleNotesInEveryStyle) {
         {"Hattat 2 eighth above the staff: outside head and stroke",
          2,
          {100, 18, 3},
-         Lines({kBlackBrush, "bitmap 150 97 379 20 9", "bitmap 149 100 404 12 16", kBlackBrush,
-                kBlackBrush, "polygon 4 100 398 100 398 112 397 113 395", kBlackBrush, kBlackBrush,
+         Lines({kBlackBrush, "bitmap 150 97 379 20 11", "bitmap 149 100 404 12 16", kBlackBrush,
+                kBlackBrush, "polygon 4 107 386 108 386 108 404 107 404", kBlackBrush, kBlackBrush,
+                "polygon 4 100 398 100 398 112 397 113 395", kBlackBrush, kBlackBrush,
                 "polygon 4 103 427 103 424 115 419 115 423", kBrushRestored})},
     };
     for (const auto& c : cases) {

@@ -80,8 +80,9 @@ TEST_F(NoteDraw, HeadsStemsAndLedgers) {
                 "polygon 4 97 186 97 186 115 185 116 183",
                 "polygon 4 97 174 97 174 115 173 116 171", kBrushRestored})},
         // Quarters outside the staff, both Hattat styles
-        {"on ledger 16 the head is the stroke", 1, 2, 16, 0, false,
-         Lines({"bitmap 150 97 191 20 9", "bitmap 149 100 203 12 16"})},
+        {"on ledger 16 a head on its stroke, joined to the stem piece", 1, 2, 16, 0, false,
+         Lines({"bitmap 150 97 191 20 11", "bitmap 149 100 203 12 16", kBlackBrush,
+                "polygon 4 107 198 108 198 108 203 107 203", kBrushRestored})},
         {"in space 17 one short stroke", 1, 2, 17, 0, false,
          Lines({"bitmap 156 100 185 12 37", kBlackBrush,
                 "polygon 4 100 198 100 198 112 197 113 195", kBrushRestored})},
@@ -93,8 +94,9 @@ TEST_F(NoteDraw, HeadsStemsAndLedgers) {
         {"in space 3 one stroke below", 2, 2, 3, 0, false,
          Lines({"bitmap 160 100 252 8 29", "bitmap 149 100 249 12 16", kBlackBrush,
                 "polygon 4 100 270 100 270 112 269 113 267", kBrushRestored})},
-        {"on ledger 4 no stroke", 2, 2, 4, 0, false,
-         Lines({"bitmap 150 97 263 20 9", "bitmap 149 100 249 12 16"})},
+        {"on ledger 4 a head on its stroke, joined to the stem piece", 2, 2, 4, 0, false,
+         Lines({"bitmap 150 97 263 20 11", "bitmap 149 100 249 12 16", kBlackBrush,
+                "polygon 4 107 265 108 265 108 270 107 270", kBrushRestored})},
     };
     for (const auto& c : cases) EXPECT_EQ(DrawNote(c), c.expected) << c.name;
 }

@@ -252,21 +252,37 @@ TEST_F(TieDraw, NothingToSpan) {
     EXPECT_TRUE(std::isfinite(arc.circles[2].r));
 }
 
-TEST_F(TieDraw, TripletNumber) {
-    Mark(BAG_START, 90);
-    Note(7, 100, 1);
-    Note(7, 124, 1);
-    Note(7, 148, 1);
-    Mark(BAG_TRIPLET_END, 170);
-    // Below: chord at 500 − 42 + 3·6 = 476, mid x (112 + 160)/2 = 136.
-    const std::string log = Draw(4);
-    EXPECT_NE(log.find("font \"\" 21 700 0\ntext 133 461 \"3\"\nfont \"\" 0 400 0\n"),
-              std::string::npos)
-        << log;
-    for (int i = 1; i <= 3; ++i) static_cast<sNota&>(*figures[i]).stemDir = -1;
-    // Above: chord at 500 − 42 − 5·6 = 428, the number 0.8 step above it;
-    // the right end moves to 148 + 5·3, so mid x is 137.5.
-    EXPECT_NE(Draw(4).find("text 134 423 \"3\""), std::string::npos);
+// The number stands on the stems' side, away from the arc, past the stem
+// ends and clear of the five lines (at 410, 422, ..., 458 for staff y 500).
+TEST_F(TieDraw, TripletNumberOnTheStemSideClearOfTheLines) {
+    struct Case {
+        int position, stem;
+    } cases[] = {{7, 1}, {9, 1}, {11, 1}, {13, -1}, {11, -1}, {6, -1}, {16, 1}, {4, 1}, {17, -1}};
+    for (const Case& c : cases) {
+        figures.clear();
+        Mark(BAG_START, 90);
+        Note(c.position, 100, c.stem);
+        Note(c.position, 124, c.stem);
+        Note(c.position, 148, c.stem);
+        Mark(BAG_TRIPLET_END, 170);
+        const std::string log = Draw(4);
+        const std::size_t at = log.find("\" \"3\"");
+        const std::size_t text = log.rfind("text ", at);
+        ASSERT_NE(text, std::string::npos) << log;
+        std::istringstream words(log.substr(text + 5));
+        int x = 0, top = 0;
+        words >> x >> top;
+        const int bottom = top + 21;  // 7 base units
+        const int head = 500 - (c.position + 1) * 6;
+        const std::string name = std::to_string(c.position) + (c.stem > 0 ? " up" : " down");
+        if (c.stem > 0)
+            EXPECT_LE(bottom, head - 7 * 6) << name;  // above the stems
+        else
+            EXPECT_GE(top, head + 7 * 6) << name;  // below them
+        for (int line = 410; line <= 458; line += 12)
+            EXPECT_TRUE(bottom < line - 1 || top > line + 1) << name << ": crosses the line at " << line;
+        EXPECT_NEAR(x, 136 - 3, 3) << name;
+    }
 }
 
 TEST_F(TieDraw, AcrossAStaffBreak) {
@@ -314,6 +330,40 @@ TEST_F(TieDraw, AcrossAStaffBreak) {
         }
         EXPECT_EQ(onStart, c.firstOnStart ? 3 : 0) << c.name << "\n" << log;
         EXPECT_EQ(arcs - onStart, 3) << c.name;
+    }
+}
+
+// A tie into the first note of the next staff continues there as the second
+// half of a short tie of its own: from its crest at the staff's first x down
+// (or up) into the note, on a circle of the size of the piece, not a nearly
+// straight piece of the long arc.
+TEST_F(TieDraw, ContinuationOnTheNextStaffIsTheSecondHalfOfATie) {
+    g_firstX = 63;
+    const int next = 500 + 24 * 6;
+    for (int stem : {1, -1}) {
+        figures.clear();
+        Mark(BAG_START, 860);
+        Note(9, 870, stem);
+        Note(9, 100, stem, next);
+        Mark(BAG_END, 130, next);
+        const std::string log = Draw(3);
+        const int restart = 63 + 6;
+        int pieces = 0;
+        for (std::size_t p = log.find("arc "); p != std::string::npos; p = log.find("arc ", p + 1)) {
+            std::istringstream line(log.substr(p + 4));
+            int l, t, r, b, x1, y1, x2, y2;
+            line >> l >> t >> r >> b >> x1 >> y1 >> x2 >> y2;
+            if (x1 == 906 || x2 == 906) continue;  // the piece on the first staff
+            ++pieces;
+            const int end = x1 == restart ? x2 : x1;
+            EXPECT_GT(end, restart) << stem;
+            EXPECT_LT(r - l, 6 * (end - restart)) << stem << ": " << log;
+            // The circle's centre, and so its crest, lies over the staff's
+            // first x: the piece starts at the crest.
+            EXPECT_NEAR((l + r) / 2, restart, 6) << stem;
+            EXPECT_GT(std::min(y1, y2), next - 15 * 6 - 60) << stem;
+        }
+        EXPECT_EQ(pieces, 3) << log;
     }
 }
 

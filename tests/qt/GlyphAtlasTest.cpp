@@ -1,5 +1,5 @@
 // The glyph atlas: a picture for every id, ink where the figures expect it,
-// opaque drawing, and our own drawings when the music font is missing.
+// ink-only drawing, and our own drawings when the music font is missing.
 #include <gtest/gtest.h>
 
 #include <QRawFont>
@@ -101,7 +101,7 @@ const InkCase kInkCases[] = {
     {135, {}, 3, 63, 2, 185},
     {135, QRect(0, 0, 66, 110), 61, 62, 2, 109},
     {149, {}, 36, 41, 0, 80},
-    {150, {}, 13, 88, 11, 42},
+    {150, {}, 12, 81, 22, 53},
     {156, QRect(0, 0, 61, 60), 0, 48, 8, 43},
     {156, QRect(0, 61, 61, 128), 38, 39, 73, 183},
     {160, QRect(0, 0, 44, 100), 38, 39, 0, 99},
@@ -180,7 +180,9 @@ TEST_F(GlyphAtlasTest, AccidentalsSitOnTheirNotesLine) {
     }
 }
 
-TEST_F(GlyphAtlasTest, DrawsOpaquelyIntoItsBoxOnly) {
+// A glyph puts down its ink and nothing else: the red beneath stays red
+// around the ink inside its box, and nothing outside the box changes.
+TEST_F(GlyphAtlasTest, DrawsOnlyItsInkIntoItsBox) {
     QImage image = NewWhiteImage(120, 200);
     image.fill(Qt::red);
     const QRect box(10, 20, 51 * 12 / 30 * 2, 159 * 12 / 30 * 2);  // a sharp at step unit 24
@@ -189,8 +191,11 @@ TEST_F(GlyphAtlasTest, DrawsOpaquelyIntoItsBoxOnly) {
         surface.DrawBitmap(349, box.x(), box.y(), box.width(), box.height());
     }
     auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
-    EXPECT_EQ(CountPixels(image, red, box), 0);
-    EXPECT_EQ(CountPixels(image, red), image.width() * image.height() - box.width() * box.height());
+    auto white = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+    EXPECT_EQ(CountPixels(image, white), 0);
+    EXPECT_GT(CountPixels(image, red, box), box.width() * box.height() / 3);
+    EXPECT_EQ(CountPixels(image, red) - CountPixels(image, red, box),
+              image.width() * image.height() - box.width() * box.height());
     EXPECT_GT(CountPixels(image, IsInk, box), 0);
 }
 

@@ -1,7 +1,7 @@
 // The painter surface keeps the drawing rules the figures were written for:
 // excluded right and bottom edges, last pixel of a thin line left out, arcs
-// counter-clockwise by rays, text placed by its cell's top-left corner on an
-// opaque background, selectors that hand back what they replace, inverting
+// counter-clockwise by rays, text placed by its cell's top-left corner with
+// only its letters inked, selectors that hand back what they replace, inverting
 // only where the device can.
 #include <gtest/gtest.h>
 
@@ -149,29 +149,89 @@ TEST(QtSurfaceTest, PolygonsAreFilledWithTheBrushAndOutlinedWithThePen) {
     EXPECT_TRUE(IsWhite(image.pixelColor(24, 24)));
 }
 
-TEST(QtSurfaceTest, TextSitsBelowAndRightOfItsPointOnAnOpaqueBox) {
+TEST(QtSurfaceTest, TextSitsBelowAndRightOfItsPointAndInksOnlyItsLetters) {
     QImage image = NewWhiteImage(200, 80);
     image.fill(Qt::red);
     TextSize extent;
     {
         QtSurface s(image, false);
         s.SelectFont(Font{"Arial Narrow", 30, 400, false});
-        s.SetBkColor(kGreen);
+        s.SetBkColor(kGreen);  // kept as state, never painted
         extent = s.GetTextExtent("Hg Ölçü");
         s.TextOut(10, 20, "Hg Ölçü");
     }
     const QRect box(10, 20, extent.width, extent.height);
-    EXPECT_EQ(CountPixels(image, IsRed, box), 0);
-    // The box starts exactly at the point and ends with the text's advance.
-    EXPECT_TRUE(IsGreen(image.pixelColor(box.topLeft())));
-    EXPECT_TRUE(IsRed(image.pixelColor(box.left() - 1, box.top() + 2)));
-    EXPECT_TRUE(IsRed(image.pixelColor(box.left() + 2, box.top() - 1)));
-    EXPECT_TRUE(IsRed(image.pixelColor(box.right() + 1, box.top() + 2)));
+    EXPECT_EQ(CountPixels(image, IsGreen), 0);
+    EXPECT_GT(CountPixels(image, IsRed, box), box.width() * box.height() / 2);
     const QRect ink = PixelBounds(image, IsBlack);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_TRUE(box.contains(ink.topLeft()));
+    // The letters start at the point and end within the text's advance.
+    EXPECT_TRUE(box.contains(ink));
+    EXPECT_LE(ink.left() - box.left(), 4);
     EXPECT_LE(ink.top() - box.top(), extent.height / 3);  // capitals start near the top
     EXPECT_NEAR(extent.height, 30, 1);                    // the cell is the font's height
+}
+
+// Ink never erases ink: a text stays whole under a glyph, a text and a line
+// drawn after it, as "Nakarat" under a stem and a metronome mark under a
+// section name. Every ink pixel of the text alone is still ink afterwards.
+TEST(QtSurfaceTest, TextUnderLaterGlyphsAndTextsKeepsAllItsInk) {
+    const QRect textBox(10, 10, 160, 40);
+    auto drawText = [](QtSurface& s) {
+        s.SelectFont(Font{"Arial Narrow", 30, 400, false});
+        s.TextOut(12, 12, "= 120 Nakarat");
+    };
+    QImage alone = NewWhiteImage(200, 80);
+    {
+        QtSurface s(alone, false);
+        drawText(s);
+    }
+    QImage covered = NewWhiteImage(200, 80);
+    {
+        QtSurface s(covered, false);
+        drawText(s);
+        s.DrawBitmap(145, 20, 0, 30, 112);  // a quarter note with its stem, over the text
+        s.DrawBitmap(349, 90, 5, 20, 64);   // a sharp
+        s.SelectFont(Font{"Arial Narrow", 28, 800, false});
+        s.TextOut(60, 30, "Zemin");  // a later text overlapping the first
+        s.SelectPen(Pen{2, COLOR_BLACK});
+        s.MoveTo(0, 32);
+        s.LineTo(200, 32);
+    }
+    const int inkAlone = CountPixels(alone, IsInk, textBox);
+    ASSERT_GT(inkAlone, 200);
+    int kept = 0;
+    for (int y = textBox.top(); y <= textBox.bottom(); ++y)
+        for (int x = textBox.left(); x <= textBox.right(); ++x)
+            if (IsInk(alone.pixelColor(x, y)) && IsInk(covered.pixelColor(x, y))) ++kept;
+    EXPECT_EQ(kept, inkAlone);
+    EXPECT_GT(CountPixels(covered, IsInk, textBox), inkAlone);
+}
+
+// A blue koma number over a staff line: the line drawn after it crosses it
+// in two rows only; every other blue pixel of the digits stays.
+TEST(QtSurfaceTest, KomaNumberOverAStaffLineStaysReadable) {
+    auto draw = [](bool line) {
+        QImage image = NewWhiteImage(60, 60);
+        QtSurface s(image, false);
+        s.SelectFont(Font{"", 21, 400, false});  // 7 base units at 1280
+        s.SetTextColor(COLOR_BLUE);
+        s.TextOut(10, 10, "4.5");
+        s.SetTextColor(COLOR_BLACK);
+        if (line) {
+            s.SelectPen(Pen{2, COLOR_BLACK});
+            s.MoveTo(0, 24);
+            s.LineTo(60, 24);
+        }
+        return image;
+    };
+    auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 120 && c.green() < 120; };
+    const QImage without = draw(false);
+    const QImage with = draw(true);
+    const int all = CountPixels(without, blue);
+    ASSERT_GT(all, 40);
+    const QRect lineRows(0, 22, 60, 4);
+    EXPECT_GE(CountPixels(with, blue), all - CountPixels(without, blue, lineRows));
 }
 
 TEST(QtSurfaceTest, SelectorsAndColourSettersHandBackWhatTheyReplace) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/CRuvenkDoc.h"
+#include "model/sAriza.h"
 #include "model/ProcessState.h"
 #include "support/FakeViewHost.h"
 #include "support/ScoreBuilder.h"
@@ -189,29 +190,116 @@ TEST_F(DrawingPass, TenthStaffStartsPageTwo) {
     EXPECT_EQ(host.scrollHeight, 2 * 1554);
 }
 
-TEST_F(DrawingPass, PageLimitStopsThePassAndBeeps) {
-    AddFigures(doc, "120*B7");
-    doc.cursorIndex = doc.FigureCount();
-    Draw();
-    EXPECT_TRUE(view.scoreFull);
-    EXPECT_LE(view.PageCount(), CRuvenkView::MAX_PAGES);
-    ASSERT_EQ(host.beeper.beeps.size(), 1u);
-    EXPECT_EQ(host.beeper.beeps[0].frequency, 440);
-    // Room again after deleting: the flag clears.
-    doc.figures.resize(20);
-    doc.cursorIndex = 20;
-    Draw();
-    EXPECT_FALSE(view.scoreFull);
+// Scores of any length: every page is laid out, printed and scrolled
+// through, with no beep, and the pages before the tenth look as they always
+// did whatever follows them. Each staff holds six quarters; a new-staff
+// barline starts the next one, so nine staves fill a page.
+TEST_F(DrawingPass, LongScoresAreLaidOutAndPrintedWhole) {
+    std::vector<std::pair<int, int>> earlier;  // x and y of every figure of the 12-page score
+    for (int pages : {12, 40}) {
+        doc.figures.clear();
+        doc.cursorIndex = 0;
+        std::string text;
+        for (int staff = 0; staff < 9 * pages; ++staff) text += staff == 0 ? "6*N10/2" : " B7 6*N10/2";
+        AddFigures(doc, text);
+        doc.cursorIndex = 0;
+        doc.lastCursorIndex = 0;
+        Draw();
+        const int n = doc.FigureCount();
+        ASSERT_EQ(view.PageCount(), pages);
+        EXPECT_TRUE(host.beeper.beeps.empty());
+        EXPECT_EQ(host.scrollHeight, pages * 1554);
+        ASSERT_EQ(view.pageEnd.size(), static_cast<std::size_t>(pages + 1));
+        EXPECT_EQ(view.pageEnd[static_cast<std::size_t>(pages)], n);
+        // The last figure stands on the last staff of the last page.
+        EXPECT_GT(doc.figures.back()->y, 1392 + (pages - 2) * 1554);
+        EXPECT_LT(doc.figures.back()->y, 1392 + (pages - 1) * 1554);
+        EXPECT_GT(doc.figures.back()->x, doc.figures[static_cast<std::size_t>(n - 2)]->x);
+        // Every printed page holds its nine staves of six notes.
+        for (int page = 1; page <= pages; ++page) {
+            std::istringstream log(Print(page));
+            int notes = 0, staves = 0;
+            for (std::string line; std::getline(log, line);) {
+                std::istringstream words(line);
+                std::string word;
+                int index = 0, kind = 0;
+                if (words >> word && word == "figure" && words >> index >> kind) notes += kind == 10;
+                staves += line.rfind("bitmap 188 ", 0) == 0;
+            }
+            EXPECT_EQ(notes, 54) << pages << " pages, page " << page;
+            EXPECT_EQ(staves, 9) << pages << " pages, page " << page;
+        }
+        view.OnEndPrinting();
+        Draw();
+        // The longer score begins exactly as the shorter one.
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+            ASSERT_EQ(doc.figures[i]->x, earlier[i].first) << i;
+            ASSERT_EQ(doc.figures[i]->y, earlier[i].second) << i;
+        }
+        earlier.clear();
+        for (int i = 0; i < n; ++i) earlier.emplace_back(doc.figures[static_cast<std::size_t>(i)]->x, doc.figures[static_cast<std::size_t>(i)]->y);
+    }
 }
 
-TEST_F(DrawingPass, PageTablesHoldTenPagesWhateverTheSettings) {
+TEST_F(DrawingPass, PageTablesGrowWithTheScoreWhateverTheSettings) {
     for (int distance : {1, 3, 24}) {
         doc.staffDistance = distance;
         doc.figures.clear();
         doc.cursorIndex = 0;
         AddFigures(doc, "600*B7");
         Draw();
-        EXPECT_LE(view.PageCount(), CRuvenkView::MAX_PAGES) << distance;
+        // An empty first staff, then one staff per new-staff barline.
+        const int perPage = StavesPerPage(doc.sizeFactor, distance);
+        EXPECT_EQ(view.PageCount(), (601 + perPage - 1) / perPage) << distance;
+        EXPECT_EQ(view.pageStart.size(), static_cast<std::size_t>(view.PageCount() + 1)) << distance;
+        EXPECT_EQ(view.pageEnd.back(), doc.FigureCount()) << distance;
+        for (int p = 2; p <= view.PageCount(); ++p)
+            EXPECT_LT(view.pageStart[static_cast<std::size_t>(p - 1)], view.pageStart[static_cast<std::size_t>(p)]) << distance;
+    }
+}
+
+// A long key signature leaves room for the first figure: the box of its
+// last sign ends at least two base units before the first note's box, in the
+// Barok pictures and in the wider calligraphic ones, whatever the count.
+TEST_F(DrawingPass, KeySignatureLeavesRoomForTheFirstFigure) {
+    const int staffPositions[] = {14, 11, 15, 12, 9, 13, 10, 14, 11};
+    for (int style : {0, 1, 2, 3}) {
+        for (int count = 1; count <= 9; ++count) {
+            doc.drawingStyle = style;
+            doc.ClearKeySignature();
+            for (int i = 0; i < count; ++i)
+                doc.AddKeyEntry(std::make_unique<sAriza>(2, staffPositions[i]));  // sharps
+            doc.figures.clear();
+            doc.cursorIndex = 0;
+            AddFigures(doc, "N10/2");
+            std::istringstream log(Draw());
+            int signRight = 0, noteLeft = -1;
+            bool inStaff = false, inNote = false;
+            for (std::string line; std::getline(log, line);) {
+                std::istringstream words(line);
+                std::string word;
+                words >> word;
+                if (word == "figure") inNote = true;
+                if (word != "bitmap") continue;
+                int id = 0, x = 0, y = 0, w = 0;
+                words >> id >> x >> y >> w;
+                if (id == 188 || id == 191) {
+                    inStaff = true;
+                    inNote = false;
+                } else if (inStaff) {
+                    signRight = std::max(signRight, x + w);
+                } else if (inNote && noteLeft < 0) {
+                    noteLeft = x;
+                }
+            }
+            ASSERT_GT(signRight, 0);
+            ASSERT_GE(noteLeft, 0);
+            EXPECT_GE(noteLeft - signRight, 2 * 3) << "style " << style << ", " << count << " signs";
+            // Short signatures keep their old place.
+            if (count <= (style == 0 ? 3 : 1)) {
+                EXPECT_EQ(view.firstX, 5 * 3 * count + 6 + 42);
+            }
+        }
     }
 }
 

@@ -188,7 +188,6 @@ TEST(EditingScale, TypingFiveHundredFiguresLaysOutAfterEveryKey) {
         ASSERT_GT(last->y, 0) << "not laid out after key " << typed;
         ASSERT_GE(last->x, e.view.firstX) << "not laid out after key " << typed;
     }
-    ASSERT_FALSE(e.view.scoreFull);
     ASSERT_GT(e.view.PageCount(), 1);
     // A fresh layout of the finished score, with the cursor at the same place.
     Editor fresh;

@@ -140,15 +140,18 @@ TEST(Keyboard, ChangesInPlaceMarkTheScoreModified) {
     }
 }
 
-TEST(Keyboard, FullScoreIgnoresCharactersButDeletes) {
+// A score longer than ten pages still takes every character: there is no
+// page limit to run into.
+TEST(Keyboard, LongScoreTakesCharactersAndDeletes) {
     Editor e("120*B7");
-    ASSERT_TRUE(e.view.scoreFull);
+    ASSERT_GT(e.view.PageCount(), 10);
     const int n = e.doc.FigureCount();
     e.host.events.clear();
     e.Run("T");
-    EXPECT_EQ(e.doc.FigureCount(), n);
+    EXPECT_EQ(e.doc.FigureCount(), n + 1);
+    EXPECT_GT(e.doc.FigureAt(-1)->y, 10 * 1554);  // laid out beyond the tenth page
     e.Run("@Backspace @Backspace");
-    EXPECT_EQ(e.doc.FigureCount(), n - 2);
+    EXPECT_EQ(e.doc.FigureCount(), n - 1);
 }
 
 TEST(Keyboard, BackspaceAndDelete) {

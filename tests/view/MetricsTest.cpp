@@ -32,7 +32,6 @@ TEST(Metrics, ScreenGeometry) {
         EXPECT_EQ(ScreenPageHeight(c.sizeFactor), c.pageHeight) << c.sizeFactor;
         EXPECT_EQ(StavesPerPage(c.sizeFactor, 24), c.staves) << c.sizeFactor;
     }
-    EXPECT_EQ(PageLimitY(), 15540);
 }
 
 TEST(Metrics, PrinterGeometry) {
