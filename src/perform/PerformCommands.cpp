@@ -59,8 +59,9 @@ ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prom
 }
 
 CommandResult ListenCommand(CRuvenkDoc& doc, Prompter& prompter, PlaybackPorts& ports,
-                            SequencerStatus* status) {
-    ListeningFile file = MakeListeningFile(doc, ListeningRange(doc), prompter, ListeningSettings());
+                            SequencerStatus* status, std::vector<PerformedNote>* listing) {
+    ListeningFile file =
+        MakeListeningFile(doc, ListeningRange(doc), prompter, ListeningSettings(), listing);
     if (!file.bytes) return file.result;
     SequencerStatus played = ListenToMidi(*file.bytes, prompter, ports);
     if (status != nullptr) *status = played;

@@ -52,8 +52,10 @@ ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prom
 
 // The "&Dinle" command: its file played from a temporary file. Sequencer
 // errors come back in `status`.
+// `listing`, when given, receives the notes and rests as they play.
 CommandResult ListenCommand(CRuvenkDoc& doc, Prompter& prompter, PlaybackPorts& ports,
-                            SequencerStatus* status = nullptr);
+                            SequencerStatus* status = nullptr,
+                            std::vector<PerformedNote>* listing = nullptr);
 
 // The "&Midi Yap" command: the checks of the whole score, the refusal of a
 // score without a leading metre, then `openDialog` runs the MIDI dialog modally.
