@@ -160,11 +160,13 @@ TEST_F(AppTest, PlaybackMarksAndFollowsTheFigureBeingPlayed) {
     window->onPlayingFigure = [&](int index) { marked.push_back(index); };
     ModalScript script;
     script.Then([&](QWidget* stop) {
-        for (long tick : {0L, 20000L, 40000L}) {
+        sequencer.tick = 0;  // the first note sounds
+        QTest::qWait(120);
+        Shoot(frame.get(), "playing");
+        for (long tick : {20000L, 40000L}) {
             sequencer.tick = tick;
             QTest::qWait(120);
         }
-        Shoot(frame.get(), "playing");
         QTest::keyClick(stop, Qt::Key_Escape);  // Esc stops
     });
     window->Listen(sequencer);
