@@ -10,6 +10,8 @@
 #include "model/sAyirgac.h"
 #include "model/sNota.h"
 #include "view/CRuvenkView.h"
+#include "view/EditHistory.h"
+#include "view/ScoreEditor.h"
 #include "view/ScriptHost.h"
 #include "view/TraceSurface.h"
 
@@ -49,6 +51,59 @@ void BM_Keystroke(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Keystroke)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo on a score of 5,000 figures with 1,000 steps behind it: each
+// iteration undoes one step and redraws, then redoes it and redraws. The
+// counter "history_MB" is the memory the 1,000 steps and the history's copy
+// of the score take.
+void BM_UndoRedo(benchmark::State& state) {
+    CRuvenkDoc doc;
+    doc.OnNewDocument();
+    doc.EnsureMiddleLineEntry();
+    for (int i = 0; doc.FigureCount() < 5000; ++i) {
+        auto note = std::make_unique<sNota>(6 + (i * 3) % 9, 2 + i % 2);
+        if (i % 3 == 0) note->lyrics[0] = "hece";
+        doc.InsertFigure(std::move(note));
+        if (i % 4 == 3) doc.InsertFigure(std::make_unique<sAyirgac>(BAR_SINGLE));
+    }
+    doc.lyricLineCount = 1;
+    doc.RecomputeSpareGap();
+    doc.SetModifiedFlag(false);
+    ScriptHost host;
+    CRuvenkView view(doc, host);
+    view.OnInitialUpdate(1280);
+    ApproximateTextMeasurer measurer;
+    TraceSurface surface(nullptr, measurer);
+    EditHistory history(doc);
+    ScoreEditor editor(view, history);
+    // 1,000 steps spread over the score: notes typed, values changed, deleted.
+    for (int step = 0; step < 1000; ++step) {
+        doc.cursorIndex = 1 + (step * 997) % (doc.FigureCount() - 1);
+        switch (step % 3) {
+            case 0: editor.OnChar('T'); break;
+            case 1: editor.OnChar('8'); break;
+            default: editor.OnKeyDown(CRuvenkView::Key::Backspace); break;
+        }
+    }
+    view.OnDraw(surface);
+    if (history.StepCount() < 900) {
+        state.SkipWithError("the steps were not recorded");
+        return;
+    }
+    state.counters["figures"] = doc.FigureCount();
+    state.counters["steps"] = static_cast<double>(history.StepCount());
+    state.counters["history_MB"] = static_cast<double>(history.MemoryBytes()) / 1e6;
+    for (auto _ : state) {
+        editor.Undo();
+        view.OnDraw(surface);
+        editor.Redo();
+        view.OnDraw(surface);
+    }
+    state.counters["per_undo_or_redo"] =
+        benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -369,6 +369,23 @@ void PaintStandardButton(QPainter& p, int command) {
             p.setBrush(QColor(200, 200, 200));
             p.drawRect(QRectF(5, 9.5, 6, 4));
             return;
+        case 57643:  // undo: an arrow bending back to the left
+        case 57644: {  // redo: the same, to the right
+            if (command == 57644) {
+                p.translate(16, 0);
+                p.scale(-1, 1);
+            }
+            p.setPen(QPen(QColor(0, 0, 150), 1.6));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath arc;
+            arc.moveTo(4, 6);
+            arc.cubicTo(9, 2, 15, 5, 12, 12);
+            p.drawPath(arc);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 150));
+            p.drawPolygon(QPolygonF({QPointF(1, 6), QPointF(6.5, 2.5), QPointF(6.5, 9)}));
+            return;
+        }
         case cmd::MARK:
             p.setPen(QPen(Qt::black, 1.4));
             p.drawLine(QPointF(5, 2), QPointF(5, 13));

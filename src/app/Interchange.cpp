@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QGridLayout>
 
+#include "app/ImportNamesWindow.h"
 #include "app/MainFrame.h"
 #include "app/QtPorts.h"
 #include "app/ScoreWindow.h"
 #include "interchange/MusicXmlExport.h"
 #include "interchange/SymbTrImport.h"
+#include "model/ScoreFile.h"
 
 namespace {
 
@@ -44,20 +46,48 @@ void MainFrame::ImportWithDialog() {
     if (path.isEmpty()) return;
     ImportOptions options;
     options.spelling = exact ? Spelling::Exact : Spelling::Notation;
-    ImportScore(path, options);
+    ImportNamesDialog names = ImportNamesDialog::FromPath(U(path));
+    if (RunImportNamesWindow(this, path, names)) ImportScore(path, names, options);
 }
 
 ScoreWindow* MainFrame::ImportScore(const QString& path, const ImportOptions& options) {
+    return Import(path, nullptr, options);
+}
+
+ScoreWindow* MainFrame::ImportScore(const QString& path, const ImportNamesDialog& names,
+                                    const ImportOptions& options) {
+    return Import(path, &names, options);
+}
+
+ScoreWindow* MainFrame::Import(const QString& path, const ImportNamesDialog* names,
+                               const ImportOptions& options) {
     auto document = std::make_shared<ScoreDocument>();
-    std::string error;
+    std::string error, source;
     ImportReport report;
-    if (!ImportSymbTr(U(path), document->doc, error, &report, options)) {
+    // The import is the first step of the new score: undoing it leaves an
+    // empty score. Names from the dialog go in as file-name slugs for the
+    // makam and form, as typed for the title and composer.
+    document->history.Begin("İçe aktarma");
+    bool imported = false;
+    if (names == nullptr) {
+        imported = ImportSymbTr(U(path), document->doc, error, &report, options);
+    } else if (ReadFileBytes(U(path), source, error)) {
+        imported = ImportSymbTrText(source, names->FileName(), document->doc, error, &report,
+                                    options);
+        if (imported) {
+            document->doc.title = names->title;
+            document->doc.composer = names->composer;
+        }
+    }
+    document->history.Commit();
+    if (!imported) {
         QtPrompter(this).MessageBox(APP_TITLE, "İçe aktarılamadı:\n" + U(path) + "\n\n" + error,
                                     MessageIcon::Error, MessageButtons::Ok);
         return nullptr;
     }
     // A new, unsaved score: no new-score dialogs, saved under a name of its own.
     document->doc.pendingAction = 0;
+    CRuvenkDoc::CountOpenedDocument();
     document->title = U(QFileInfo(path).completeBaseName());
     ScoreWindow* window = AddWindow(document);
     if (!report.warnings.empty()) {

@@ -11,11 +11,14 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/ButtonPictures.h"
+#include "app/QtPorts.h"
 #include "app/ScoreWindow.h"
 #include "dialogs/SaveCommands.h"
 #include "model/ScoreFile.h"
@@ -62,12 +65,7 @@ ScoreWindow* MainFrame::AddWindow(const std::shared_ptr<ScoreDocument>& document
     QMdiSubWindow* sub = area_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(ApplicationIcon());
-    // A new score window takes 8/9 of the width and 7/9 of the height of the
-    // screen's work area.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect work = screen->availableGeometry();
-        sub->resize(work.width() * 8 / 9, work.height() * 7 / 9);
-    }
+    PlaceNewWindow(sub);
     connect(sub, &QObject::destroyed, this, [this] {
         if (!destroying_) UpdateUi();
     });
@@ -78,10 +76,60 @@ ScoreWindow* MainFrame::AddWindow(const std::shared_ptr<ScoreDocument>& document
     return window;
 }
 
+// A new score window takes 8/9 of the width and 7/9 of the height of the
+// screen's work area, but never more than the client area shows, and stands
+// one title bar below and right of the active window; where that would reach
+// past the client area it starts again at the top left.
+void MainFrame::PlaceNewWindow(QMdiSubWindow* sub) {
+    QSize size(800, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect work = screen->availableGeometry();
+        size = QSize(work.width() * 8 / 9, work.height() * 7 / 9);
+    }
+    const QSize area = area_->viewport()->size();
+    if (area.width() > 100 && area.height() > 100) size = size.boundedTo(area);
+    QPoint at(0, 0);
+    QMdiSubWindow* active = area_->activeSubWindow();
+    if (active != nullptr && active != sub && !active->isMaximized() && !active->isMinimized()) {
+        const int step = CascadeStep();
+        at = active->pos() + QPoint(step, step);
+        if (at.x() + size.width() > area.width() || at.y() + size.height() > area.height())
+            at = QPoint(0, 0);
+    }
+    sub->setGeometry(QRect(at, size));
+}
+
+int MainFrame::CascadeStep() const {
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+}
+
+// "&Basamak": the windows one title bar apart, each as large as the client
+// area leaves room for, but never smaller than two thirds of it.
+void MainFrame::Cascade() {
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isMinimized()) windows.push_back(sub);
+    if (windows.empty()) return;
+    const QSize area = area_->viewport()->size();
+    const int step = CascadeStep();
+    const int fit = std::max(1, std::min((area.width() / 3) / step, (area.height() / 3) / step) + 1);
+    const int shown = std::min(static_cast<int>(windows.size()), fit);
+    const QSize size(area.width() - (shown - 1) * step, area.height() - (shown - 1) * step);
+    int i = 0;
+    for (QMdiSubWindow* sub : windows) {
+        if (sub->isMaximized()) sub->showNormal();
+        const int k = i++ % fit;
+        sub->setGeometry(QRect(QPoint(k * step, k * step), size));
+        sub->raise();
+    }
+    if (QMdiSubWindow* active = area_->activeSubWindow()) active->raise();
+}
+
 ScoreWindow* MainFrame::NewScore() {
     auto document = std::make_shared<ScoreDocument>();
     document->doc.OnNewDocument();
     document->doc.SetModifiedFlag(false);
+    document->history.Reset();
     document->title = "Yeni" + std::to_string(++newScores_);
     return AddWindow(document);
 }
@@ -104,7 +152,9 @@ ScoreWindow* MainFrame::OpenScore(const QString& path) {
     auto document = std::make_shared<ScoreDocument>();
     document->doc.ReadFrom(bytes);
     document->doc.pathName = U(canonical);
+    document->history.Reset();
     document->title = FileTitle(document->doc.pathName);
+    CRuvenkDoc::CountOpenedDocument();
     AddRecentFile(canonical);
     return AddWindow(document);
 }
@@ -145,6 +195,7 @@ void MainFrame::CloseDocument(ScoreDocument& document) {
 }
 
 void MainFrame::ScoreSaved(ScoreDocument& document) {
+    document.history.MarkSaved();
     document.title = FileTitle(document.doc.pathName);
     AddRecentFile(Q(document.doc.pathName));
     for (ScoreWindow* w : document.windows) w->UpdateTitle();
@@ -152,6 +203,7 @@ void MainFrame::ScoreSaved(ScoreDocument& document) {
 
 void MainFrame::UpdateCaption() {
     if (destroying_) return;
+    UpdateUndoActions();
     ScoreWindow* active = ActiveScore();
     setWindowTitle(active != nullptr ? QString::fromUtf8(APP_TITLE) + QStringLiteral(" - ") +
                                            active->Title().remove(QStringLiteral("[*]"))
@@ -221,9 +273,39 @@ void MainFrame::ShowOnScreen() {
     showMaximized();
 }
 
+// Quitting asks once for every modified score, whatever number of windows
+// show it, before any window closes; "İptal" (or a save that fails) at any
+// question leaves every window open.
+bool MainFrame::MayQuit() {
+    std::vector<std::shared_ptr<ScoreDocument>> documents;
+    if (ScoreWindow* active = ActiveScore()) documents.push_back(active->SharedDocument());
+    for (ScoreWindow* w : ScoreWindows())
+        if (std::find(documents.begin(), documents.end(), w->SharedDocument()) == documents.end())
+            documents.push_back(w->SharedDocument());
+    for (const auto& document : documents) {
+        if (document->windows.empty() || !document->doc.IsModified()) continue;
+        ScoreWindow* first = document->windows.front();
+        Activate(first);  // the question is asked over the score it names
+        QtScorePathChooser chooser(first);
+        if (!MayCloseScore(document->doc, document->title, *first, chooser)) return false;
+        if (!document->doc.IsModified()) ScoreSaved(*document);
+    }
+    return true;
+}
+
 void MainFrame::closeEvent(QCloseEvent* event) {
+    if (!MayQuit()) {
+        event->ignore();
+        return;
+    }
+    std::vector<std::shared_ptr<ScoreDocument>> documents;
+    for (ScoreWindow* w : ScoreWindows()) {
+        w->Document().closing = true;
+        documents.push_back(w->SharedDocument());
+    }
     area_->closeAllSubWindows();
     if (!area_->subWindowList().isEmpty()) {
+        for (const auto& d : documents) d->closing = false;
         event->ignore();
         return;
     }

@@ -25,6 +25,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class ScoreWindow;
+struct ImportNamesDialog;
 struct ScoreDocument;
 
 class MainFrame : public QMainWindow {
@@ -42,6 +43,7 @@ public:
         ID_FILE_PRINT_PREVIEW = 57609,
         ID_FILE_MRU_FIRST = 57616,
         ID_EDIT_UNDO = 57643,
+        ID_EDIT_REDO = 57644,
         ID_WINDOW_NEW = 57648,
         ID_WINDOW_ARRANGE = 57649,
         ID_WINDOW_CASCADE = 57650,
@@ -57,6 +59,11 @@ public:
         // SymbTr import and MusicXML export.
         ID_FILE_IMPORT = 33101,
         ID_FILE_EXPORT = 33102,
+        // The picture's scale.
+        ID_VIEW_ZOOM_IN = 33110,
+        ID_VIEW_ZOOM_OUT = 33111,
+        ID_VIEW_ZOOM_RESET = 33112,
+        ID_VIEW_FIT_WIDTH = 33113,
     };
     static constexpr int RECENT_FILES = 6;
     static constexpr const char* ORGANISATION = "Local AppWizard-Generated Applications";
@@ -75,6 +82,10 @@ public:
     // A SymbTr text score in a new, unsaved window ("İçe aktar..."); null
     // (after a message) when it cannot be imported.
     ScoreWindow* ImportScore(const QString& path, const ImportOptions& options = {});
+    // The same with the names of the import dialog in place of those of the
+    // file name.
+    ScoreWindow* ImportScore(const QString& path, const ImportNamesDialog& names,
+                             const ImportOptions& options = {});
     // The score as MusicXML ("Dışa aktar..."); false after a message.
     bool ExportScore(ScoreWindow& score, const QString& path,
                      const MusicXmlOptions& options = {});
@@ -97,6 +108,8 @@ public:
     QMdiArea* Area() const { return area_; }
     void ScoreSaved(ScoreDocument& document);
     void UpdateCaption();
+    // "Geri Al" and "Yinele" name the steps of the active score.
+    void UpdateUndoActions();
     void ScorePainted();
     void ShowStatusMessage(const QString& text);
     void UpdateLockIndicators(const QKeyEvent* event);
@@ -131,8 +144,14 @@ private:
     void ImportWithDialog();
     void ExportWithDialog();
     void ArrangeIcons();
+    bool MayQuit();
+    void PlaceNewWindow(QMdiSubWindow* sub);
+    int CascadeStep() const;
+    void Cascade();
 
     ScoreWindow* AddWindow(const std::shared_ptr<ScoreDocument>& document);
+    ScoreWindow* Import(const QString& path, const ImportNamesDialog* names,
+                        const ImportOptions& options);
 
     Beeper& tones_;
     QPrinter printer_;

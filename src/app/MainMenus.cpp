@@ -47,7 +47,8 @@ constexpr ActionText kActions[] = {
     {MainFrame::ID_FILE_PRINT_PREVIEW, "&Baskı Önizleme", "Sayfaları basılacakları gibi gösterir", ""},
     {MainFrame::ID_FILE_PRINT_SETUP, "Yazı&cı", "Yazıcıyı ve kağıdı seçer", ""},
     {MainFrame::ID_APP_EXIT, "&Kapat", "Programdan çıkar; notaları kaydetmeyi sorar", ""},
-    {MainFrame::ID_EDIT_UNDO, "&Geri al", "", "Ctrl+Z, Alt+Backspace"},
+    {MainFrame::ID_EDIT_UNDO, "&Geri Al", "Son değişikliği geri alır", "Ctrl+Z, Alt+Backspace"},
+    {MainFrame::ID_EDIT_REDO, "&Yinele", "Geri alınan değişikliği yeniden yapar", "Ctrl+Y, Ctrl+Shift+Z"},
     {MainFrame::ID_WINDOW_NEW, "&Yeni Pencere", "Etkin nota için bir pencere daha açar", ""},
     {MainFrame::ID_WINDOW_CASCADE, "&Basamak", "Pencereleri üst üste kaydırarak dizer", ""},
     {MainFrame::ID_WINDOW_TILE_HORZ, "&Alt alta", "Pencereleri birbirine değmeden dizer", ""},
@@ -60,6 +61,10 @@ constexpr ActionText kActions[] = {
     {MainFrame::ID_VIEW_TOOLBAR, "&Arac Cubugu", "Araç çubuğunu gösterir ya da gizler", ""},
     {MainFrame::ID_VIEW_STATUS_BAR, "&Durum Cubugu", "Durum çubuğunu gösterir ya da gizler", ""},
     {cmd::FIGURE_BARS, "&Figürler Cubugu", "Figür çubuklarını gösterir ya da gizler", ""},
+    {MainFrame::ID_VIEW_ZOOM_IN, "&Yakınlaştır", "Notayı büyütür", "Ctrl++, Ctrl+="},
+    {MainFrame::ID_VIEW_ZOOM_OUT, "&Uzaklaştır", "Notayı küçültür", "Ctrl+-"},
+    {MainFrame::ID_VIEW_ZOOM_RESET, "&Gerçek Boyut", "Notayı %100 gösterir", "Ctrl+0"},
+    {MainFrame::ID_VIEW_FIT_WIDTH, "&Sayfa genişliğine sığdır", "Sayfanın genişliği pencereyi doldurur", ""},
     // Score commands of the menus.
     {32771, "&Sistem...", "Yazım stili, arizalar sistemi, biçimle ilgili veriler...", ""},
     {32772, "&Donanim...", "Tüm nota icin gecerli donanim", ""},
@@ -118,7 +123,6 @@ void MainFrame::BuildActions() {
     const CommandText* lyrics = FindCommandText(cmd::LYRICS);
     MakeAction(cmd::LYRICS, Q(lyrics->tooltip), Q(lyrics->prompt));
 
-    actions_[ID_EDIT_UNDO]->setEnabled(false);  // no handler in the program
     actions_[ID_NEXT_PANE]->setEnabled(false);  // a score window has one pane
     actions_[ID_PREV_PANE]->setEnabled(false);
     actions_[32773]->setEnabled(false);  // shown disabled; the tool bar button runs it
@@ -145,6 +149,9 @@ void MainFrame::BuildStandardBar() {
     const int buttons[] = {ID_FILE_NEW,
                            ID_FILE_OPEN,
                            ID_FILE_SAVE,
+                           0,
+                           ID_EDIT_UNDO,
+                           ID_EDIT_REDO,
                            0,
                            cmd::MARK,
                            cmd::SELECT_ALL,
@@ -213,8 +220,11 @@ void MainFrame::BuildMenus() {
         }
         return m;
     };
-    auto viewMenu = [&] {
-        QMenu* m = menu("&Görünüm", {cmd::FIGURE_BARS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
+    auto viewMenu = [&](bool score) {
+        QMenu* m = score ? menu("&Görünüm", {cmd::FIGURE_BARS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
+                                             0, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
+                                             ID_VIEW_ZOOM_RESET, ID_VIEW_FIT_WIDTH})
+                         : menu("&Görünüm", {cmd::FIGURE_BARS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
         connect(m, &QMenu::aboutToShow, this, [this] {
             actions_[cmd::FIGURE_BARS]->setChecked(bars_->AreFigureBarsVisible());
             actions_[ID_VIEW_TOOLBAR]->setChecked(!standardBar_->isHidden());
@@ -241,7 +251,7 @@ void MainFrame::BuildMenus() {
     QAction* about0 = help0->addAction(QStringLiteral("&Ruvenk Hakkinda..."));
     about0->setStatusTip(actions_[ID_APP_ABOUT]->statusTip());
     connect(about0, &QAction::triggered, this, [this] { Dispatch(ID_APP_ABOUT); });
-    noScoreMenus_ = {file0, viewMenu(), help0};
+    noScoreMenus_ = {file0, viewMenu(false), help0};
 
     // With a score open.
     QMenu* file =
@@ -255,8 +265,9 @@ void MainFrame::BuildMenus() {
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
     scoreMenus_ = {
         file,
-        menu("&Isle", {cmd::MARK, cmd::SELECT_ALL, cmd::CUT, cmd::COPY, cmd::PASTE}),
-        viewMenu(),
+        menu("&Isle", {ID_EDIT_UNDO, ID_EDIT_REDO, 0, cmd::MARK, cmd::SELECT_ALL, cmd::CUT,
+                       cmd::COPY, cmd::PASTE}),
+        viewMenu(true),
         menu("&Veriler", {32776, 32773, 32772, 32775, 32774, 32771}),
         menu("D&enetim", {32778, 32779, 32780}),
         windowMenu_,
@@ -308,6 +319,10 @@ void MainFrame::UpdateUi() {
         for (QMenu* m : hasScore ? scoreMenus_ : noScoreMenus_) menuBar()->addMenu(m);
     }
     const std::initializer_list<int> scoreCommands = {ID_FILE_CLOSE,
+                                                      ID_VIEW_ZOOM_IN,
+                                                      ID_VIEW_ZOOM_OUT,
+                                                      ID_VIEW_ZOOM_RESET,
+                                                      ID_VIEW_FIT_WIDTH,
                                                       ID_FILE_EXPORT,
                                                       ID_FILE_SAVE,
                                                       ID_FILE_SAVE_AS,
@@ -337,6 +352,29 @@ void MainFrame::UpdateUi() {
     for (int id : scoreCommands) actions_.at(id)->setEnabled(hasScore);
     bars_->SetEnabled(hasScore);
     UpdateCaption();
+}
+
+void MainFrame::UpdateUndoActions() {
+    ScoreWindow* score = ActiveScore();
+    QAction* undo = actions_.at(ID_EDIT_UNDO);
+    QAction* redo = actions_.at(ID_EDIT_REDO);
+    const ScoreEditor* editor = score != nullptr ? &score->Editor() : nullptr;
+    const EditHistory* history = editor != nullptr ? &score->Document().history : nullptr;
+    undo->setEnabled(history != nullptr && history->CanUndo());
+    redo->setEnabled(history != nullptr && history->CanRedo());
+    undo->setText(Q(editor != nullptr ? editor->UndoText() : "&Geri Al"));
+    redo->setText(Q(editor != nullptr ? editor->RedoText() : "&Yinele"));
+    undo->setStatusTip(history != nullptr && history->CanUndo()
+                           ? Q("Geri alır: " + history->UndoName())
+                           : QString::fromUtf8("Son değişikliği geri alır"));
+    redo->setStatusTip(history != nullptr && history->CanRedo()
+                           ? Q("Yeniden yapar: " + history->RedoName())
+                           : QString::fromUtf8("Geri alınan değişikliği yeniden yapar"));
+    for (QAction* a : {undo, redo}) {
+        QString tip = a->text();
+        tip.remove(QLatin1Char('&'));
+        a->setToolTip(tip);
+    }
 }
 
 void MainFrame::Dispatch(int command) {
@@ -369,7 +407,7 @@ void MainFrame::Dispatch(int command) {
             QWhatsThis::enterWhatsThisMode();
             return;
         case ID_WINDOW_CASCADE:
-            area_->cascadeSubWindows();
+            Cascade();
             return;
         case ID_WINDOW_TILE_HORZ:
             area_->tileSubWindows();

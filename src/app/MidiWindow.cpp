@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include "app/DialogWidgets.h"
+#include "audio/FluidSequencer.h"
 #include "dialogs/MidiDialogForm.h"
 #include "perform/MidiDialog.h"
 
@@ -116,7 +117,11 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
         return false;
     };
     QObject::connect(listen, &QPushButton::clicked, &dialog, [&] {
-        if (read()) logic.Listen(prompter, ports);
+        SequencerStatus status;
+        if (read() && logic.Listen(prompter, ports, &status) == MidiDialog::Outcome::Failed &&
+            status.code != -1)
+            prompter.MessageBox("Midi: Cal", FluidSequencer::FailureText(status),
+                                MessageIcon::Error, MessageButtons::Ok);
     });
     QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
         if (read()) logic.Save(prompter, chooser);

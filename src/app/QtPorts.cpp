@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 MessageAnswer QtPrompter::MessageBox(const std::string& caption, const std::string& text,
@@ -92,7 +93,7 @@ std::optional<std::string> QtScorePathChooser::ChooseScorePath(const std::string
     return AskForSavePath(parent_, Q(SCORE_FILTER), Q(SCORE_EXTENSION), Q(suggested), true);
 }
 
-void QtStopWindow::WaitWhilePlaying(Sequencer&) {
+void QtStopWindow::WaitWhilePlaying(Sequencer& sequencer) {
     QDialog dialog(parent_);
     dialog.setWindowTitle(QString::fromUtf8(CAPTION));
     dialog.setObjectName("stopWindow");
@@ -103,5 +104,10 @@ void QtStopWindow::WaitWhilePlaying(Sequencer&) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
     dialog.setMinimumWidth(380);
+    QTimer poll;
+    if (whilePlaying) {
+        QObject::connect(&poll, &QTimer::timeout, &dialog, [this, &sequencer] { whilePlaying(sequencer); });
+        poll.start(40);
+    }
     dialog.exec();
 }

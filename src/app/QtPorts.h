@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "dialogs/SaveCommands.h"
 #include "platform/FileChooser.h"
@@ -47,6 +48,8 @@ public:
     static constexpr const char* CAPTION = "    Bitince ya da önceden durdurmak icin bas :";
     explicit QtStopWindow(QWidget* parent) : parent_(parent) {}
     void WaitWhilePlaying(Sequencer& sequencer) override;
+    // Called about 25 times a second while the window waits.
+    std::function<void(Sequencer&)> whilePlaying;
 
 private:
     QPointer<QWidget> parent_;

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
+#include <iterator>
 #include <algorithm>
 
 #include "app/ErrorListWindow.h"
@@ -37,6 +39,7 @@ ScoreWindow::ScoreWindow(MainFrame& frame, std::shared_ptr<ScoreDocument> docume
     : frame_(frame),
       document_(std::move(document)),
       view_(document_->doc, *this),
+      editor_(view_, document_->history),
       windows_(this, frame.Tones()),
       dialogs_(view_, *this, windows_) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,14 +92,53 @@ void ScoreWindow::UpdateTitle() {
 
 // --- ViewHost ---
 
+// The view works in unscaled document units; the scroll bars and the
+// viewport in pixels of the zoomed picture.
 int ScoreWindow::ScrollY() const {
-    return verticalScrollBar()->value();
+    return verticalScrollBar()->value() * 100 / zoom_;
 }
 int ScoreWindow::ScrollX() const {
-    return horizontalScrollBar()->value();
+    return horizontalScrollBar()->value() * 100 / zoom_;
 }
 int ScoreWindow::ClientHeight() const {
-    return viewport()->height();
+    return viewport()->height() * 100 / zoom_;
+}
+
+QPoint ScoreWindow::ToView(const QPointF& p) const {
+    return QPoint(static_cast<int>(p.x() * 100.0 / zoom_), static_cast<int>(p.y() * 100.0 / zoom_));
+}
+
+namespace {
+constexpr int kZoomLadder[] = {50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+}
+
+void ScoreWindow::SetZoom(int percent) {
+    percent = std::clamp(percent, MIN_ZOOM, MAX_ZOOM);
+    if (percent == zoom_) return;
+    // The document point at the top left stays where it is.
+    const int x = ScrollX(), y = ScrollY();
+    zoom_ = percent;
+    ApplyScrollSize();
+    horizontalScrollBar()->setValue(x * zoom_ / 100);
+    verticalScrollBar()->setValue(y * zoom_ / 100);
+    viewport()->update();
+    frame_.ShowStatusMessage(QStringLiteral("Yakınlık: %%1").arg(zoom_));
+}
+
+void ScoreWindow::StepZoom(int direction) {
+    if (direction > 0) {
+        for (int z : kZoomLadder)
+            if (z > zoom_) return SetZoom(z);
+    } else {
+        for (auto it = std::rbegin(kZoomLadder); it != std::rend(kZoomLadder); ++it)
+            if (*it < zoom_) return SetZoom(*it);
+    }
+}
+
+void ScoreWindow::FitToWidth() {
+    if (scrollWidth_ <= 0) return;
+    const int width = viewport()->width() - verticalScrollBar()->sizeHint().width();
+    SetZoom(width * 100 / scrollWidth_);
 }
 
 void ScoreWindow::SetScrollSize(int width, int height) {
@@ -117,17 +159,19 @@ void ScoreWindow::SetScrollSize(int width, int height) {
 void ScoreWindow::ApplyScrollSize() {
     scrollSizePending_ = false;
     const QSize area = viewport()->size();
-    const int step = std::max(1, g_metrics.stepUnit);
-    horizontalScrollBar()->setRange(0, std::max(0, scrollWidth_ - area.width()));
+    const int step = std::max(1, g_metrics.stepUnit * zoom_ / 100);
+    const int width = scrollWidth_ * zoom_ / 100;
+    const int height = scrollHeight_ * zoom_ / 100;
+    horizontalScrollBar()->setRange(0, std::max(0, width - area.width()));
     horizontalScrollBar()->setPageStep(area.width());
     horizontalScrollBar()->setSingleStep(4 * step);
-    verticalScrollBar()->setRange(0, std::max(0, scrollHeight_ - area.height()));
+    verticalScrollBar()->setRange(0, std::max(0, height - area.height()));
     verticalScrollBar()->setPageStep(area.height());
     verticalScrollBar()->setSingleStep(4 * step);
 }
 
 void ScoreWindow::ScrollToY(int y) {
-    verticalScrollBar()->setValue(y);
+    verticalScrollBar()->setValue(y * zoom_ / 100);
 }
 
 void ScoreWindow::Invalidate() {
@@ -139,7 +183,10 @@ void ScoreWindow::Invalidate() {
 
 void ScoreWindow::RunNewScoreCommand() {
     // Asked for by the drawing pass: the dialogs open once the paint is over.
-    QTimer::singleShot(0, this, [this] { dialogs_.NewScoreCommand(); });
+    QTimer::singleShot(0, this, [this] {
+        editor_.Change("Yeni Nota", [this] { dialogs_.NewScoreCommand(); });
+        UpdateTitle();
+    });
 }
 
 void ScoreWindow::CheckFigureButton(int command, bool pressed) {
@@ -195,7 +242,11 @@ void ScoreWindow::paintEvent(QPaintEvent*) {
         ReportLoadErrorLater();
         return;
     }
-    painter.translate(-ScrollX(), -ScrollY());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    if (zoom_ != 100) {
+        painter.scale(zoom_ / 100.0, zoom_ / 100.0);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     painting_ = true;
     {
         QtSurface surface(painter, false);
@@ -221,10 +272,19 @@ void ScoreWindow::scrollContentsBy(int, int) {
 void ScoreWindow::keyPressEvent(QKeyEvent* event) {
     frame_.UpdateLockIndicators(event);
     const KeyInput in = TranslateKey(event->key(), event->text());
+    // A key held with Ctrl, Alt or Meta is a shortcut or nothing: it never
+    // types notation (Ctrl+M would give a carriage return, Ctrl+= a natural).
+    // The editing keys keep their meaning.
+    const bool chord =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (chord && !in.key) {
+        event->ignore();
+        return;
+    }
     if (in.key) {
-        view_.OnKeyDown(*in.key);
+        editor_.OnKeyDown(*in.key);
     } else if (!in.chars.empty() || in.unsupported > 0) {
-        for (char c : in.chars) view_.OnChar(static_cast<unsigned char>(c));
+        for (char c : in.chars) editor_.OnChar(static_cast<unsigned char>(c));
         for (int i = 0; i < in.unsupported; ++i) Beep(440, 100);
     } else {
         event->ignore();
@@ -235,24 +295,46 @@ void ScoreWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ScoreWindow::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToView(event->position());
     if (event->button() == Qt::RightButton)
-        view_.OnRButtonDown(p.x(), p.y());
+        editor_.OnRButtonDown(p.x(), p.y());
     else if (event->button() == Qt::LeftButton)
-        view_.OnLButtonDown(p.x(), p.y());
+        editor_.OnLButtonDown(p.x(), p.y());
     UpdateTitle();
 }
 
 void ScoreWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    view_.OnMouseMove(p.x(), p.y());
+    const QPoint p = ToView(event->position());
+    editor_.OnMouseMove(p.x(), p.y());
 }
 
 void ScoreWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
-    view_.OnLButtonUp(p.x(), p.y());
+    const QPoint p = ToView(event->position());
+    editor_.OnLButtonUp(p.x(), p.y());
     UpdateTitle();
+}
+
+void ScoreWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = ToView(event->position());
+    // The first click of the pair has done its work; the second opens the
+    // dialog of the figure there, if it has one.
+    if (!editor_.OnLButtonDblClk(p.x(), p.y())) editor_.OnLButtonDown(p.x(), p.y());
+    UpdateTitle();
+}
+
+void ScoreWindow::leaveEvent(QEvent* event) {
+    view_.ClearHover();
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+// Ctrl and the wheel zoom; the wheel alone scrolls.
+void ScoreWindow::wheelEvent(QWheelEvent* event) {
+    if ((event->modifiers() & Qt::ControlModifier) == 0) return QAbstractScrollArea::wheelEvent(event);
+    const int delta = event->angleDelta().y();
+    if (delta != 0) StepZoom(delta > 0 ? 1 : -1);
+    event->accept();
 }
 
 void ScoreWindow::focusInEvent(QFocusEvent* event) {
@@ -267,6 +349,8 @@ bool ScoreWindow::focusNextPrevChild(bool) {
 
 void ScoreWindow::closeEvent(QCloseEvent* event) {
     ScoreDocument& d = *document_;
+    // The last open window of a score asks; a closed window waiting for its
+    // deletion no longer counts as one that still shows the score.
     if (d.windows.size() == 1 && !d.closing) {
         QtScorePathChooser chooser(this);
         if (!MayCloseScore(d.doc, d.title, *this, chooser)) {
@@ -274,6 +358,10 @@ void ScoreWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    auto& windows = d.windows;
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    if (!windows.empty()) d.doc.SetPorts(windows.front(), windows.front());
+    for (ScoreWindow* w : windows) w->UpdateTitle();
     errorList_->hide();
     event->accept();
 }
@@ -303,14 +391,32 @@ void ScoreWindow::ShowFindings(const std::vector<Finding>& findings) {
 
 void ScoreWindow::Listen() {
     FluidSequencer sequencer;
+    Listen(sequencer);
+}
+
+void ScoreWindow::Listen(Sequencer& sequencer) {
     QtStopWindow stop(this);
     PlaybackPorts ports{sequencer, stop};
     SequencerStatus status;
-    CommandResult result =
-        ListenCommand(document_->doc, *this, ports, &status, StoredMidiTuning());
+    // The figure sounding is framed, and the window follows it.
+    std::vector<PerformedNote> listing;
+    stop.whilePlaying = [this, &listing](Sequencer& playing) {
+        const int index = PlayedFigureAt(listing, playing.CurrentTick());
+        if (index == view_.playingIndex) return;
+        view_.playingIndex = index;
+        view_.FollowPlayingFigure();
+        viewport()->update();
+        if (onPlayingFigure) onPlayingFigure(index);
+    };
+    CommandResult result = ListenCommand(document_->doc, *this, ports, &status, &listing,
+                                         StoredMidiTuning());
+    view_.playingIndex = -1;
+    viewport()->update();
     if (result.status == CommandResult::Findings) ShowFindings(result.findings);
+    // A file that could not be written has been reported already.
     if (!status.Ok() && status.code != -1)
-        frame_.ShowStatusMessage(Q("Çalınamadı: " + status.message));
+        MessageBox("Midi: Cal", FluidSequencer::FailureText(status), MessageIcon::Error,
+                   MessageButtons::Ok);
 }
 
 void ScoreWindow::MakeMidi() {
@@ -321,7 +427,13 @@ void ScoreWindow::MakeMidi() {
     CommandResult result = MidiYapCommand(document_->doc, *this, [&](MidiDialog& dialog) {
         RunMidiWindow(this, dialog, *this, ports, chooser);
     });
-    if (result.status == CommandResult::Findings) ShowFindings(result.findings);
+    if (result.status == CommandResult::Findings) {
+        MessageBox("Midi Yap",
+                   "Notada hatalar bulundu: Midi dosyası yapılmadı.\nHatalar listede "
+                   "gösteriliyor; bir satıra tıklayınca imleç hatalı figüre gider.",
+                   MessageIcon::Warning, MessageButtons::Ok);
+        ShowFindings(result.findings);
+    }
 }
 
 bool ScoreWindow::OnCommand(int command) {
@@ -362,8 +474,31 @@ bool ScoreWindow::OnCommand(int command) {
         case MainFrame::ID_FILE_PRINT_PREVIEW:
             PrintPreview(this, view_, frame_.Printer());
             break;
+        case MainFrame::ID_VIEW_ZOOM_IN:
+            StepZoom(1);
+            break;
+        case MainFrame::ID_VIEW_ZOOM_OUT:
+            StepZoom(-1);
+            break;
+        case MainFrame::ID_VIEW_ZOOM_RESET:
+            SetZoom(100);
+            break;
+        case MainFrame::ID_VIEW_FIT_WIDTH:
+            FitToWidth();
+            break;
+        case ScoreEditor::UNDO:
+        case ScoreEditor::REDO:
+            handled = editor_.OnCommand(command);
+            frame_.ShowStatusMessage(
+                Q((command == ScoreEditor::UNDO ? "Geri Al: " : "Yinele: ") +
+                  (command == ScoreEditor::UNDO ? document_->history.RedoName()
+                                                : document_->history.UndoName())));
+            break;
         default:
-            handled = dialogs_.OnCommand(command) || view_.OnCommand(command);
+            // Every other command, its dialogs included, is one step.
+            editor_.Change(ScoreEditor::StepName(command), [&] {
+                handled = dialogs_.OnCommand(command) || editor_.OnCommand(command);
+            });
             break;
     }
     if (handled) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "perform/sIcra.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
+#include "view/EditHistory.h"
+#include "view/ScoreEditor.h"
 
 class ErrorListWindow;
 class MainFrame;
@@ -26,6 +29,7 @@ class ScoreWindow;
 // One open score and the windows that show it.
 struct ScoreDocument {
     CRuvenkDoc doc;
+    EditHistory history{doc};  // shared by all the score's windows
     std::string title;  // "Yeni1", or the file's name
     std::vector<ScoreWindow*> windows;
     bool closing = false;  // the save question has been answered for every window
@@ -39,6 +43,7 @@ public:
     ScoreDocument& Document() { return *document_; }
     const std::shared_ptr<ScoreDocument>& SharedDocument() const { return document_; }
     CRuvenkView& View() { return view_; }
+    ScoreEditor& Editor() { return editor_; }
     ScoreDialogs& Dialogs() { return dialogs_; }
     ErrorListWindow& ErrorList() { return *errorList_; }
 
@@ -49,6 +54,17 @@ public:
     // A command of the menus or tool bars; false when the window has none of
     // that number.
     bool OnCommand(int command);
+
+    // The picture's scale in per cent (50..300); the layout stays that of
+    // 100 %, so the pages never reflow.
+    static constexpr int MIN_ZOOM = 50;
+    static constexpr int MAX_ZOOM = 300;
+    int Zoom() const { return zoom_; }
+    void SetZoom(int percent);
+    // One step of the zoom ladder up (+1) or down (-1).
+    void StepZoom(int direction);
+    // "Sayfa genişliğine sığdır": the page's width fills the window.
+    void FitToWidth();
 
     // "&Kaydet" and "&Farklı Kaydet...": true when the score was written.
     bool Save();
@@ -82,20 +98,33 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     void ApplyScrollSize();
+    // Client coordinates of the window as unscaled client coordinates of the view.
+    QPoint ToView(const QPointF& p) const;
     void ShowFindings(const std::vector<Finding>& findings);
     void Listen();
     void MakeMidi();
+public:
+    // "&Dinle" through the given sequencer (a test double in tests).
+    void Listen(Sequencer& sequencer);
+    // Told the figure being played whenever it changes (-1 at the end).
+    std::function<void(int)> onPlayingFigure;
+
+private:
     void ReportLoadErrorLater();
 
     MainFrame& frame_;
     std::shared_ptr<ScoreDocument> document_;
     CRuvenkView view_;
+    ScoreEditor editor_;
     QtDialogWindows windows_;
     ScoreDialogs dialogs_;
     ErrorListWindow* errorList_;
@@ -106,4 +135,5 @@ private:
     bool captured_ = false;
     bool painted_ = false;
     bool reportPending_ = false;
+    int zoom_ = 100;
 };

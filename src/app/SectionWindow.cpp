@@ -87,6 +87,21 @@ DialogResult QtDialogWindows::RunSection(SectionDialog& logic) {
         preview->update();
     });
 
+    // A marker already in the score shows its values.
+    if (logic.Request().editing) {
+        const sHane& m = logic.Marker();
+        name->setText(Q(m.sectionName));
+        if (m.Metre() != 0) metre->setText(QString::number(m.Metre()));
+        if (m.Unit() != 0) unit->setText(QString::number(m.Unit()));
+        if (m.Metronome() != 0) metronome->setText(QString::number(m.Metronome()));
+        for (const std::string& item : logic.UsulItems()) usul->addItem(Q(item));
+        usul->setCurrentIndex(-1);
+        usul->setEditText(Q(m.usulName));
+        ends->setChecked(m.endsPassage != 0);
+        newStaff->hide();
+        segno->hide();
+    }
+
     QDialogButtonBox* buttons = OkCancelButtons(&dialog);
     buttons->setOrientation(Qt::Vertical);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -79,6 +79,26 @@ SequencerStatus FluidSequencer::Fail(int code, const std::string& message) {
     return {code, detail.empty() ? message : message + " (" + detail + ")"};
 }
 
+std::string FluidSequencer::FailureText(const SequencerStatus& status) {
+    std::string cause;
+    switch (status.code) {
+        case ERROR_NO_SOUNDFONT:
+            cause = "Genel MIDI ses kümesi (SoundFont) bulunamadı. fluid-soundfont-gm paketini "
+                    "kurun ya da RUVENK_SOUNDFONT ile bir SoundFont dosyası gösterin.";
+            break;
+        case ERROR_SOUNDFONT: cause = "Ses kümesi (SoundFont) dosyası okunamadı."; break;
+        case ERROR_NOT_MIDI: cause = "Midi dosyası okunamadı."; break;
+        case ERROR_NO_DEVICE:
+            cause = "Ses aygıtı bulunamadı: PulseAudio, ALSA ve JACK ile ses çıkışı açılamadı.";
+            break;
+        case ERROR_RENDER: cause = "Ses dosyası (WAV) yazılamadı."; break;
+        case ERROR_NOT_OPEN: cause = "Çalınacak Midi dosyası açık değil."; break;
+        case ERROR_SYNTH: cause = "Ses üreteci (FluidSynth) başlatılamadı."; break;
+        default: cause = "Çalma sırasında bir hata oluştu."; break;
+    }
+    return "Nota çalınamadı.\n\n" + cause + (status.message.empty() ? "" : "\n\n(" + status.message + ")");
+}
+
 SequencerStatus FluidSequencer::Open(const std::string& path) {
     Close();
     TakeFluidLogMessage();
@@ -162,6 +182,10 @@ SequencerStatus FluidSequencer::Render() {
 
 bool FluidSequencer::IsPlaying() const {
     return h_->player != nullptr && fluid_player_get_status(h_->player) == FLUID_PLAYER_PLAYING;
+}
+
+long FluidSequencer::CurrentTick() const {
+    return h_->player != nullptr ? fluid_player_get_current_tick(h_->player) : -1;
 }
 
 void FluidSequencer::Stop() {

@@ -40,6 +40,11 @@ public:
     bool IsPlaying() const override;
     void Stop() override;
     void Close() override;
+    long CurrentTick() const override;
+
+    // What went wrong, in Turkish, for a message box: the cause by the
+    // status's code, the adapter's own text below it.
+    static std::string FailureText(const SequencerStatus& status);
 
     // The SoundFont the last Open used.
     const std::string& SoundFont() const { return soundFont_; }

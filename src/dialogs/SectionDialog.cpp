@@ -17,6 +17,16 @@ bool ReadDigits(std::string_view text, int& value) {
 
 SectionDialog::SectionDialog(SectionDialogLogic& request) : request_(request) {
     sHane& m = request_.marker;
+    if (request_.editing) {
+        // The usul list of the marker's metre, with the marker's usul kept.
+        const sHane kept = m;
+        OnMetreChanged(std::to_string(kept.metre));
+        m.SetUsulIndex(kept.UsulIndex());
+        m.usulName = kept.usulName;
+        request_.newStaff = false;
+        request_.segno = false;
+        return;
+    }
     m.sectionName.clear();
     m.usulName.clear();
     m.SetUsulIndex(-1);

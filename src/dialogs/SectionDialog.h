@@ -25,7 +25,8 @@ public:
     static constexpr int UNIT_LIMIT = 2;
     static constexpr int METRONOME_LIMIT = 3;
 
-    // Every use starts from an empty request.
+    // Every use starts from an empty request, unless it edits a marker
+    // already in the score.
     explicit SectionDialog(SectionDialogLogic& request);
 
     SectionDialogLogic& Request() { return request_; }

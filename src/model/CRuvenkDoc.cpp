@@ -45,6 +45,8 @@ void CRuvenkDoc::SetPorts(Beeper* beeper, Prompter* prompter) {
 
 void CRuvenkDoc::ResetNewDocumentCount() { g_newDocumentSeen = false; }
 
+void CRuvenkDoc::CountOpenedDocument() { g_newDocumentSeen = true; }
+
 bool CRuvenkDoc::OnNewDocument() {
     pendingAction = g_newDocumentSeen ? 1 : 0;
     g_newDocumentSeen = true;

@@ -34,6 +34,9 @@ public:
     void PublishSettings() const;
     // Lets the next new document count as the first of the process (tests).
     static void ResetNewDocumentCount();
+    // A score opened from a file or imported: the program no longer starts
+    // with an empty score, so the next new one runs the new-score dialogs.
+    static void CountOpenedDocument();
 
     // --- the figure array ---
     // Inserts at the cursor; refused (HasRoomFor) in a score of MAX_FIGURES.

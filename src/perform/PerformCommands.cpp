@@ -59,10 +59,12 @@ ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prom
 }
 
 CommandResult ListenCommand(CRuvenkDoc& doc, Prompter& prompter, PlaybackPorts& ports,
-                            SequencerStatus* status, int tuning) {
+                            SequencerStatus* status, std::vector<PerformedNote>* listing,
+                            int tuning) {
     MidiSettings settings = ListeningSettings();
     settings.tuning = tuning;
-    ListeningFile file = MakeListeningFile(doc, ListeningRange(doc), prompter, settings);
+    ListeningFile file =
+        MakeListeningFile(doc, ListeningRange(doc), prompter, settings, listing);
     if (!file.bytes) return file.result;
     SequencerStatus played = ListenToMidi(*file.bytes, prompter, ports);
     if (status != nullptr) *status = played;

@@ -52,8 +52,11 @@ ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prom
 
 // The "&Dinle" command: its file played from a temporary file, in `tuning`
 // (the one chosen last in the MIDI dialog). Sequencer errors come back in `status`.
+// `listing`, when given, receives the notes and rests as they play.
 CommandResult ListenCommand(CRuvenkDoc& doc, Prompter& prompter, PlaybackPorts& ports,
-                            SequencerStatus* status = nullptr, int tuning = TUNING_MODEL);
+                            SequencerStatus* status = nullptr,
+                            std::vector<PerformedNote>* listing = nullptr,
+                            int tuning = TUNING_MODEL);
 
 // The "&Midi Yap" command: the checks of the whole score, the refusal of a
 // score without a leading metre, then `openDialog` runs the MIDI dialog modally.

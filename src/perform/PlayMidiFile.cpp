@@ -17,6 +17,17 @@ SequencerStatus PlayMidiFile(const std::string& path, PlaybackPorts& ports) {
     return {};
 }
 
+int PlayedFigureAt(const std::vector<PerformedNote>& listing, long tick) {
+    if (tick < 0) return -1;
+    std::int64_t start = 0;
+    for (const PerformedNote& n : listing) {
+        const std::int64_t end = start + n.soundTicks + n.silenceTicks;
+        if (tick < end) return n.index;
+        start = end;
+    }
+    return -1;
+}
+
 SequencerStatus ListenToMidi(std::string_view bytes, Prompter& prompter, PlaybackPorts& ports) {
     std::string error;
     std::optional<TempMidiFile> file = TempMidiFile::Create(bytes, error);

@@ -3,7 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "perform/MidiBuilder.h"
 #include "platform/Sequencer.h"
 
 class Prompter;
@@ -23,3 +25,9 @@ SequencerStatus PlayMidiFile(const std::string& path, PlaybackPorts& ports);
 // "Midi: Cal") and gives the status with code -1; sequencer errors are
 // returned for the caller to show or not.
 SequencerStatus ListenToMidi(std::string_view bytes, Prompter& prompter, PlaybackPorts& ports);
+
+// The figure sounding at `tick` of a file built with `listing` (the notes and
+// rests in the order they play, each from the end of the one before): its
+// index in the figure array, or -1 before the start, past the end or when
+// the tick is not known.
+int PlayedFigureAt(const std::vector<PerformedNote>& listing, long tick);

@@ -25,6 +25,8 @@ public:
     virtual void Stop() = 0;
     // Stops and lets go of the file and the device.
     virtual void Close() = 0;
+    // Where the playing file has got to, in its ticks; -1 when not known.
+    virtual long CurrentTick() const { return -1; }
 };
 
 // Port: the modal window shown while a file plays; it returns when the user

@@ -266,6 +266,8 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     DrawCursor(surface);
     pageEnd[static_cast<std::size_t>(page_)] = n;
     DrawSelection(surface);
+    DrawPlayingMark(surface);
+    DrawHover(surface);
     host_.SetScrollSize(m.lineEnd + m.lineStart, page_ * ScreenPageHeight(doc_.sizeFactor));
 
     if (doc_.pendingAction > 0) {

@@ -23,6 +23,7 @@ public:
     CRuvenkView(CRuvenkDoc& doc, ViewHost& host);
 
     CRuvenkDoc& Document() const { return doc_; }
+    ViewHost& Host() const { return host_; }
 
     // When the view is first shown: screen units, first x, scroll size.
     void OnInitialUpdate(int screenWidth);
@@ -100,8 +101,31 @@ public:
     void ToDocument(int& x, int& y) const;
     // Inverts the marked stretch (screen only; called at the end of the pass).
     void DrawSelection(Surface& surface);
+    // The figure being played, framed in blue on screen; -1 for none.
+    int playingIndex = -1;
+    void DrawPlayingMark(Surface& surface);
+    // Scrolls so that the figure being played is in sight.
+    void FollowPlayingFigure();
     // The note being moved by the mouse, or null.
     sNota* DragNote() const;
+    // The note whose head is at the document point (any part of it), or -1.
+    int NoteHeadAt(int x, int y) const;
+
+    // Mouse entry's preview: where a left click at the mouse would put a
+    // note, drawn faintly while the mouse moves over the score.
+    struct HoverNote {
+        bool shown = false;
+        int x = 0;        // the mouse
+        int staffY = 0;   // the staff the note would go on
+        int staffPos = 0;
+        int insertX = 0;  // where the cursor would stand
+    };
+    const HoverNote& Hover() const { return hover_; }
+    // The mouse at client coordinates without a button held; false when
+    // the preview stays as it was.
+    bool OnHover(int x, int y);
+    void ClearHover();
+    void DrawHover(Surface& surface);
 
     // Whether the figure bars were visible when lyrics mode began.
     bool figureBarsWereShown = false;
@@ -175,6 +199,7 @@ private:
     void RunSizesDialog();
 
     sNota* dragNote_ = nullptr;
+    HoverNote hover_;
 
     CRuvenkDoc& doc_;
     ViewHost& host_;

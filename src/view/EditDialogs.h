@@ -47,6 +47,9 @@ struct SectionDialogLogic : DialogLogic {
     sHane marker;
     bool newStaff = false;  // "&Yeni porte?"
     bool segno = false;     // "&Senyo?"
+    // The marker holds the values of a marker already in the score, to be
+    // changed in place (no barline or segno goes before it then).
+    bool editing = false;
 };
 
 // Dialogs that change the document's settings themselves when accepted.

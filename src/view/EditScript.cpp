@@ -73,7 +73,11 @@ bool ScriptCharacter(std::string_view text, unsigned char& byte) {
 }
 
 EditScript::EditScript(CRuvenkView& view, ScriptHost& host)
-    : view_(view), host_(host), surface_(nullptr, measurer_) {}
+    : view_(view),
+      host_(host),
+      history_(view.Document()),
+      editor_(view, history_),
+      surface_(nullptr, measurer_) {}
 
 void EditScript::Repaint() {
     view_.OnDraw(surface_);
@@ -100,20 +104,20 @@ bool EditScript::RunLine(std::string_view line, std::string& error) {
         if (!ScriptCharacter(rest, byte))
             return fail("char needs one code-page-1254 character, \\xNN or \\r: '" +
                         std::string(rest) + "'");
-        view_.OnChar(byte);
+        editor_.OnChar(byte);
     } else if (verb == "key") {
         const auto* key = args.size() == 1
                               ? std::find_if(kKeys.begin(), kKeys.end(),
                                              [&](const auto& k) { return k.first == args[0]; })
                               : kKeys.end();
         if (key == kKeys.end()) return fail("unknown key '" + std::string(rest) + "'");
-        view_.OnKeyDown(key->second);
+        editor_.OnKeyDown(key->second);
     } else if (verb == "cmd" || verb == "press" || verb == "release") {
         int number = 0;
         if (args.size() != 1 || !ParseInt(args[0], number))
             return fail(std::string(verb) + " needs a command number");
         if (verb == "cmd") {
-            if (!view_.OnCommand(number))
+            if (!editor_.OnCommand(number))
                 return fail("no editing command " + std::to_string(number));
         } else if (!host_.bars.Check(number, verb == "press")) {
             return fail(std::to_string(number) + " is no check button of the figure bars");
@@ -123,16 +127,23 @@ bool EditScript::RunLine(std::string_view line, std::string& error) {
         if (args.empty() || (args[0] != "left" && args[0] != "right") || !point(1, x, y))
             return fail("mouse needs left or right and X Y");
         if (args[0] == "left")
-            view_.OnLButtonDown(x, y);
+            editor_.OnLButtonDown(x, y);
         else
-            view_.OnRButtonDown(x, y);
+            editor_.OnRButtonDown(x, y);
     } else if (verb == "move" || verb == "up") {
         int x = 0, y = 0;
         if (!point(0, x, y)) return fail(std::string(verb) + " needs X Y");
         if (verb == "move")
-            view_.OnMouseMove(x, y);
+            editor_.OnMouseMove(x, y);
         else
-            view_.OnLButtonUp(x, y);
+            editor_.OnLButtonUp(x, y);
+    } else if (verb == "dblclick") {
+        int x = 0, y = 0;
+        if (!point(0, x, y)) return fail("dblclick needs X Y");
+        editor_.OnLButtonDblClk(x, y);
+    } else if (verb == "undo" || verb == "redo") {
+        if (!args.empty()) return fail(std::string(verb) + " takes nothing");
+        editor_.OnCommand(verb == "undo" ? ScoreEditor::UNDO : ScoreEditor::REDO);
     } else if (verb == "answer") {
         static constexpr std::pair<std::string_view, ScriptAnswer> kAnswers[] = {
             {"yes", ScriptAnswer::Yes},

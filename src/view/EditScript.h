@@ -1,6 +1,7 @@
 // Editing scripts: keys, characters, commands and mouse events applied to a
-// view one line at a time, each followed by a repaint (a screen pass), as a
-// window would do. Lines:
+// view one line at a time through its editor (each change one step of the
+// score's history), each followed by a repaint (a screen pass), as a window
+// would do. Lines:
 //
 //   char C            one character: UTF-8, \xNN (a code-page-1254 byte) or \r
 //   key NAME          Backspace Delete Left Right Home End Up Down PageDown PageUp Escape
@@ -10,6 +11,9 @@
 //   mouse left|right X Y    button down at document coordinates
 //   move X Y          the mouse moved
 //   up X Y            the left button released
+//   dblclick X Y      a double click at document coordinates (edits the
+//                     section marker, volta, remark or title block there)
+//   undo, redo        takes back the last step, or makes it again
 //   answer yes|no|ok|cancel  the answer to the next message box or dialog
 //   dialog NAME FIELD=VALUE ...  the result of the next dialog of that name
 //
@@ -19,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "view/EditHistory.h"
+#include "view/ScoreEditor.h"
 #include "view/TraceSurface.h"
 
 class CRuvenkView;
@@ -35,9 +41,14 @@ public:
     // The screen pass that follows every step.
     void Repaint();
 
+    ScoreEditor& Editor() { return editor_; }
+    EditHistory& History() { return history_; }
+
 private:
     CRuvenkView& view_;
     ScriptHost& host_;
+    EditHistory history_;
+    ScoreEditor editor_;
     ApproximateTextMeasurer measurer_;
     TraceSurface surface_;
 };

@@ -92,7 +92,9 @@ void CRuvenkView::OnLButtonDown(int x, int y) {
             host_.Beep(EMPTY_REPITCH_HZ, REFUSAL_MS);
         } else {
             const int remembered = d.cursorIndex;
-            d.cursorIndex = FindByPosition(x, y);
+            // Any part of a note's head picks the note up.
+            const int head = NoteHeadAt(x, y);
+            d.cursorIndex = head >= 0 ? head + 1 : FindByPosition(x, y);
             if (d.cursorIndex == 0) {
                 Refuse();
             } else {

@@ -6,6 +6,7 @@
 #include "model/CRuvenkDoc.h"
 #include "model/ProcessState.h"
 #include "platform/Surface.h"
+#include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
 #include "view/Clipboard.h"
 
@@ -73,6 +74,34 @@ void CRuvenkView::Paste() {
     doc_.cursorIndex = at + count;
     doc_.SetModifiedFlag();
     AfterRemoval();  // a pasted dot with no note before it goes
+}
+
+void CRuvenkView::DrawPlayingMark(Surface& surface) {
+    if (surface.IsPrinting() || playingIndex < 0 || playingIndex >= doc_.FigureCount()) return;
+    const Metrics& m = g_metrics;
+    const int u = m.stepUnit;
+    const sFigur& f = *doc_.figures[static_cast<std::size_t>(playingIndex)];
+    const int left = f.x - m.baseUnit;
+    const int right = f.x + std::max(2, f.advance) * u;
+    const int top = f.y - 24 * u;
+    const int bottom = f.y + u;
+    const Pen pen = surface.SelectPen({std::max(2, u / 4), COLOR_BLUE});
+    surface.MoveTo(left, top);
+    surface.LineTo(right, top);
+    surface.LineTo(right, bottom);
+    surface.LineTo(left, bottom);
+    surface.LineTo(left, top);
+    surface.SelectPen(pen);
+}
+
+void CRuvenkView::FollowPlayingFigure() {
+    if (playingIndex < 0 || playingIndex >= doc_.FigureCount()) return;
+    const int u = g_metrics.stepUnit;
+    const int y = doc_.figures[static_cast<std::size_t>(playingIndex)]->y;
+    const int top = host_.ScrollY();
+    // The staff with its lyrics in sight, a staff's height from the top.
+    if (y - 30 * u < top || y + StaffDistance() * u > top + host_.ClientHeight())
+        host_.ScrollToY(std::max(0, y - 30 * u - StaffDistance() * u));
 }
 
 void CRuvenkView::DrawSelection(Surface& surface) {

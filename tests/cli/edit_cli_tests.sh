@@ -63,6 +63,25 @@ grep -qF 'v4 ' "$work/wide.rvk" || fail "default screen: no note on position 19"
 run "figure bar buttons" 0 $'press 32786\nmouse left 200 174\nup 200 174\nrelease 32786\n' - "$work/b.rvk"
 grep -qF 'T7 ' "$work/b.rvk" || fail "figure bar buttons: no sixteenth note"
 
+# Undo and redo: a session undone to the start gives the empty score's bytes,
+# redone to the end the session's; on the sample score a cut is taken back,
+# cursor and mark included. Nothing to undo is refused with a beep.
+run "empty" 0 '' - "$work/empty.rvk"
+run "undo to the start" 0 $'char T\nchar d\nchar 8\nkey Backspace\nkey Backspace\nundo\nundo\nundo\nundo\nundo\n' - "$work/undone.rvk"
+expect_out_exactly "undo to the start" $'cursor 0 mark -1 lyricLine 0\n'
+cmp -s "$work/empty.rvk" "$work/undone.rvk" || fail "undo to the start: bytes differ from the empty score"
+run "typed" 0 $'char T\nchar d\nchar 8\n' - "$work/typed2.rvk"
+run "redo to the end" 0 $'char T\nchar d\nchar 8\nundo\nundo\nundo\nredo\nredo\nredo\n' - "$work/redone.rvk"
+cmp -s "$work/typed2.rvk" "$work/redone.rvk" || fail "redo to the end: bytes differ from the typed score"
+run "sample as read" 0 '' "$example" "$work/same.rvk"
+run "cut undone" 0 $'key Home\nkey Right\ncmd 32930\nkey Right\ncmd 57635\nundo\n' "$example" "$work/uncut.rvk"
+expect_out_exactly "cut undone" $'cursor 3 mark 2 lyricLine 0\n'
+cmp -s "$work/same.rvk" "$work/uncut.rvk" || fail "cut undone: bytes differ from the sample"
+run "nothing to undo" 0 $'undo\nredo\n' - "$work/x.rvk"
+expect_out_exactly "nothing to undo" $'beep 440 100\nbeep 440 100\ncursor 0 mark -1 lyricLine 0\n'
+rm -f "$work/x.rvk"
+run "undo takes nothing" 2 $'undo 3\n' - "$work/x.rvk"
+
 # Bad scripts and arguments: exit 2, nothing written.
 run "unknown verb" 2 $'char T\nfrobnicate\n' - "$work/x.rvk"
 expect_err "unknown verb" "line 2"

@@ -17,6 +17,7 @@ struct FakeSequencer : Sequencer {
     std::string path;
     std::string bytes;  // the file as it was when opened
     bool playing = false;
+    long tick = -1;  // what CurrentTick answers
 
     SequencerStatus Open(const std::string& p) override {
         calls.push_back("open");
@@ -39,6 +40,7 @@ struct FakeSequencer : Sequencer {
         calls.push_back("close");
         playing = false;
     }
+    long CurrentTick() const override { return tick; }
 };
 
 struct FakeStopWindow : StopWindow {

@@ -83,8 +83,11 @@ const ClickCase kClicks[] = {
      "@press:32924 @left:84:162 @up:84:162", "N10/2 R2", 0, Beeps(1)},
     {"RepitchRightOfTheHead", "N10/2 R2", 0,
      "@press:32924 @left:88:174 @up:88:174", "N10/2 R2", 0, Beeps(1)},
+    // Any part of the head picks the note up, its left half too.
+    {"RepitchAtTheLeftOfTheHead", "N10/2 R2", 0,
+     "@press:32924 @left:64:174 @move:0:162 @up:0:162", "N12/2 R2", 1, {}},
     {"RepitchBeforeTheFirstFigure", "N10/2", 1,
-     "@press:32924 @left:70:174 @up:70:174", "N10/2", 0, Beeps(1)},
+     "@press:32924 @left:58:174 @up:58:174", "N10/2", 0, Beeps(1)},
     {"RepitchOnAnEmptyScore", "", -1,
      "@press:32924 @left:100:200 @up:100:200", "", 0, Beeps(1, 100, 240)},
 };
