@@ -52,3 +52,9 @@ std::unique_ptr<QSvgGenerator> NewSvgGenerator(QIODevice* device, QSize size) {
     generator->setTitle(QStringLiteral("Ruvenk"));
     return generator;
 }
+
+std::unique_ptr<QSvgGenerator> NewSvgGenerator(const QString& path, QSize size) {
+    auto generator = NewSvgGenerator(static_cast<QIODevice*>(nullptr), size);
+    generator->setFileName(path);
+    return generator;
+}

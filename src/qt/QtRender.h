@@ -26,4 +26,6 @@ bool SavePng(const QImage& image, const std::string& path, std::string& error);
 // A PDF writer for A4 portrait pages at `dpi` device units per inch, no margins.
 std::unique_ptr<QPdfWriter> NewA4PdfWriter(const QString& path, int dpi);
 // An SVG generator whose device units are the pixels of a `size` canvas.
+// The picture goes to `device` (or, in the second form, to the file at `path`).
 std::unique_ptr<QSvgGenerator> NewSvgGenerator(QIODevice* device, QSize size);
+std::unique_ptr<QSvgGenerator> NewSvgGenerator(const QString& path, QSize size);
