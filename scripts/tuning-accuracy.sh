@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How exactly the model and the exact tuning play.
 #  1. Every note of the given SymbTr pieces (default: ../shared/symbtr-sample,
-#     imported by ruvenk-cli as it imports by default): its MIDI pitch (key
+#     imported by ruvenk-cli with the exact spelling): its MIDI pitch (key
 #     plus bend, from `notes`) against its 53-tone pitch, computed here from
 #     the staff position and the koma amount. Instrument 1 is "Klasik gitar"
 #     an octave up at "Mansur"; the bend range is 2 semitones.
@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 for f in "$dir"/*.txt; do
-  "$cli" convert "$f" "$work/$(basename "$f" .txt).rvk" >/dev/null 2>&1 || echo "not imported: $f" >&2
+  "$cli" convert --spelling exact "$f" "$work/$(basename "$f" .txt).rvk" >/dev/null 2>&1 || echo "not imported: $f" >&2
 done
 for tuning in model exact; do
   for f in "$work"/*.rvk; do
