@@ -152,14 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again.cursorIndex = doc.cursorIndex;
     again.lastCursorIndex = again.cursorIndex;
     fresh.OnDraw(surface);
-    // A pass that stopped at the page limit leaves the figures after it
-    // where they were: only the laid-out ones are compared.
     Positions laidOut = PositionsOf(again);
-    if (fresh.scoreFull && !fresh.Staves().empty()) {
-        const auto end = static_cast<std::size_t>(fresh.Staves().back().end);
-        laidOut.xy.resize(std::min(laidOut.xy.size(), end));
-        edited.xy.resize(std::min(edited.xy.size(), end));
-    }
     if (laidOut != edited) {
         for (std::size_t i = 0; i < std::min(laidOut.xy.size(), edited.xy.size()); ++i)
             if (laidOut.xy[i] != edited.xy[i]) {
