@@ -15,6 +15,8 @@
 
 namespace {
 
+using perform_test::Hex;
+
 // The build of `score` with `settings` in exact tuning, and what it played.
 struct ExactBuild {
     std::vector<PerformedNote> notes;
@@ -32,16 +34,6 @@ ExactBuild Build(const std::string& score, MidiSettings settings = {}) {
     builder.Build(settings, &b.notes);
     b.tracks = builder.Tracks();
     return b;
-}
-
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
 }
 
 TEST(ExactTuning, EveryNaturalAtItsKomaStep) {

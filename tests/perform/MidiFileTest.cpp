@@ -10,15 +10,7 @@
 
 namespace {
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using perform_test::Hex;
 
 // The file of the MIDI dialog, opened on `score`, with its start values.
 std::string DialogFile(const char* score, void (*change)(MidiSettings&) = nullptr) {

@@ -127,4 +127,15 @@ inline void BuildScore(CRuvenkDoc& doc, std::string_view text) {
     }
 }
 
+// Bytes as lower-case hexadecimal, for comparing MIDI bytes in messages.
+inline std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
 }  // namespace perform_test
