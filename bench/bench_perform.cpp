@@ -46,7 +46,7 @@ void BuildScore(CRuvenkDoc& doc, int figures) {
     while (static_cast<int>(doc.figures.size()) < figures - 40) {
         const int pos = 5 + section % 7;
         Add(doc, std::make_unique<sAyirgac>(BAR_REPEAT_START));
-        auto accidental = std::make_unique<sAriza>(6, pos);
+        auto accidental = std::make_unique<sAriza>(6, pos, doc.accidentalSystem);
         accidental->komaTenths = -10;
         Add(doc, std::move(accidental));
         Measure(doc, pos, BAR_SINGLE);
@@ -71,7 +71,7 @@ void BM_GeneralCheckAndMidiBuild(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         sIcra walker(doc.figures, 0, doc.FigureCount());
-        const MetreState metre = GeneralCheck(walker, false);
+        const MetreState metre = GeneralCheck(walker, doc.StaffSpacing(), false);
         if (!walker.Findings().empty() || metre != METRE_STATED) {
             state.SkipWithError("the score has findings or no leading metre");
             return;

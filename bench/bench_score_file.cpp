@@ -31,7 +31,7 @@ std::string LargeScore() {
         auto lyricsOf = [&](auto& f) {
             for (int l = 0; l < 5; ++l) f->lyrics[l] = syllables[(i + l) % 5];
         };
-        doc.InsertFigure(std::make_unique<sAriza>(i % 10, -1));
+        doc.InsertFigure(std::make_unique<sAriza>(i % 10, -1, doc.accidentalSystem));
         auto a = std::make_unique<sNota>(4 + i % 14, 2 + i % 3);
         lyricsOf(a);
         doc.InsertFigure(std::move(a));

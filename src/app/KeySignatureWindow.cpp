@@ -14,7 +14,7 @@ DialogResult QtDialogWindows::RunKeySignature(KeySignatureDialog& logic) {
     QDialog dialog(parent_);
     SetCaption(&dialog, KeySignatureDialog::CAPTION);
 
-    const KeySignatureDialog::Box box = KeySignatureDialog::PreviewBox();
+    const KeySignatureDialog::Box box = logic.PreviewBox();
     auto* preview = new PreviewWidget(
         {box.left, box.top, box.right, box.bottom}, [&logic](Surface& s) { logic.Draw(s); },
         &dialog);

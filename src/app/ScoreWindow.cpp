@@ -20,7 +20,6 @@
 #include "app/Printing.h"
 #include "audio/FluidSequencer.h"
 #include "check/CheckCommands.h"
-#include "model/ProcessState.h"
 #include "perform/MidiDialog.h"
 #include "perform/PerformCommands.h"
 #include "qt/QtSurface.h"
@@ -159,7 +158,7 @@ void ScoreWindow::SetScrollSize(int width, int height) {
 void ScoreWindow::ApplyScrollSize() {
     scrollSizePending_ = false;
     const QSize area = viewport()->size();
-    const int step = std::max(1, g_metrics.stepUnit * zoom_ / 100);
+    const int step = std::max(1, view_.ScreenMetrics().stepUnit * zoom_ / 100);
     const int width = scrollWidth_ * zoom_ / 100;
     const int height = scrollHeight_ * zoom_ / 100;
     horizontalScrollBar()->setRange(0, std::max(0, width - area.width()));

@@ -14,7 +14,7 @@ DialogResult QtDialogWindows::RunSection(SectionDialog& logic) {
     QDialog dialog(parent_);
     SetCaption(&dialog, SectionDialog::CAPTION);
 
-    const SectionDialog::Box box = SectionDialog::PreviewBox();
+    const SectionDialog::Box box = logic.PreviewBox();
     auto* preview = new PreviewWidget(
         {box.left, box.top, box.right, box.bottom}, [&logic](Surface& s) { logic.DrawPreview(s); },
         &dialog);

@@ -6,7 +6,7 @@
 
 std::vector<Finding> FormalCheckCommand(CRuvenkDoc& doc, Prompter& prompter) {
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     if (walker.Findings().empty())
         prompter.MessageBox("Bicimsel denetim", "Bicimsel hata bulunamadi", MessageIcon::None,
                             MessageButtons::Ok);
@@ -21,15 +21,15 @@ bool AskSubMeasureCheck(FigureSpan figures, Prompter& prompter) {
                                MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-MetreState GeneralCheck(sIcra& walker, bool subMeasureCheck) {
-    FormalCheck(walker);
+MetreState GeneralCheck(sIcra& walker, int staffSpacing, bool subMeasureCheck) {
+    FormalCheck(walker, staffSpacing);
     return MetricCheck(walker, subMeasureCheck);
 }
 
 std::vector<Finding> GeneralCheckCommand(CRuvenkDoc& doc, Prompter& prompter) {
     sIcra walker(doc.figures, 0, doc.FigureCount());
     const bool subMeasures = AskSubMeasureCheck(doc.figures, prompter);
-    GeneralCheck(walker, subMeasures);
+    GeneralCheck(walker, doc.StaffSpacing(), subMeasures);
     if (walker.Findings().empty())
         prompter.MessageBox("Genel denetim", "Herhangi bir hata bulunamadi", MessageIcon::None,
                             MessageButtons::Ok);

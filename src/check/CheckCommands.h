@@ -23,5 +23,6 @@ std::vector<Finding> GeneralCheckCommand(CRuvenkDoc& doc, Prompter& prompter);
 // has a section marker in such an usul; the answer.
 bool AskSubMeasureCheck(FigureSpan figures, Prompter& prompter);
 
-// The general check on a walker: the formal check, then the metric check.
-MetreState GeneralCheck(sIcra& walker, bool subMeasureCheck);
+// The general check on a walker: the formal check (see FormalCheck for the
+// staff spacing), then the metric check.
+MetreState GeneralCheck(sIcra& walker, int staffSpacing, bool subMeasureCheck);

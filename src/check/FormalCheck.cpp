@@ -1,6 +1,5 @@
 #include "check/FormalCheck.h"
 
-#include "model/ProcessState.h"
 #include "model/sEs.h"
 #include "model/sNota.h"
 #include "perform/Durations.h"
@@ -14,10 +13,8 @@ void AddTiming(sFigur& f, int amount) {
 
 class FormalPass {
 public:
-    explicit FormalPass(sIcra& walker)
-        : walker_(walker),
-          figures_(walker.Figures()),
-          staffSpacing_(g_published.staffDistance * g_metrics.stepUnit) {}
+    FormalPass(sIcra& walker, int staffSpacing)
+        : walker_(walker), figures_(walker.Figures()), staffSpacing_(staffSpacing) {}
 
     void Run() {
         const int count = static_cast<int>(figures_.size());
@@ -189,6 +186,6 @@ private:
 
 }  // namespace
 
-void FormalCheck(sIcra& walker) {
-    FormalPass(walker).Run();
+void FormalCheck(sIcra& walker, int staffSpacing) {
+    FormalPass(walker, staffSpacing).Run();
 }

@@ -8,6 +8,7 @@ class sIcra;
 
 // Runs over every figure of the walker's array, whatever range it performs;
 // findings 10 to 23 go to the walker, none of them stops it. A bracket more
-// than one staff (the published staff distance in step units) below an open
-// one counts as lying on another staff.
-void FormalCheck(sIcra& walker);
+// than staffSpacing (one staff distance in the device units the figures were
+// placed in, CRuvenkDoc::StaffSpacing) below an open one counts as lying on
+// another staff.
+void FormalCheck(sIcra& walker, int staffSpacing);

@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "cli/CliCommon.h"
-#include "model/ProcessState.h"
 #include "view/TraceSurface.h"
 
 bool LoadCliScore(const std::string& path, CliScore& score) { return LoadScore(path, score.doc); }
@@ -26,7 +25,7 @@ void LayOutScreen(CliScore& score, int screenWidth) {
 }
 
 PictureFrame ScreenPictureFrame(const CliScore& score) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = score.view.ScreenMetrics();
     // Ten step units: more than the widest overhang of a closing barline.
     const int margin = 10 * m.stepUnit;
     PictureFrame frame;

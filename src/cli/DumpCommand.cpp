@@ -21,7 +21,7 @@ int RunDump(const Args& given) {
     if (!LoadCliScore(args[0], score)) return EXIT_USAGE;
     LayOutScreen(score, width);
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     for (int i = 0; i < doc.FigureCount(); ++i) {
         const sFigur& f = *doc.figures[static_cast<std::size_t>(i)];
         std::cout << i << '\t' << KindName(f.kind) << '\t' << int{f.subtype} << '\t' << f.advance

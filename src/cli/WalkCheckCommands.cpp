@@ -41,7 +41,7 @@ int RunCheck(const Args& given) {
     sIcra walker(doc.figures, 0, doc.FigureCount());
     // --sub-measures answers Yes to the question the program asks when the
     // score has a big usul.
-    GeneralCheck(walker, subMeasures && HasBigUsulSection(doc.figures));
+    GeneralCheck(walker, doc.StaffSpacing(), subMeasures && HasBigUsulSection(doc.figures));
     PrintFindings(std::cout, doc, walker.Findings());
     return FinishWithReadState(args[0], doc, walker.Findings().empty() ? EXIT_OK : EXIT_FINDINGS);
 }

@@ -7,13 +7,12 @@
 #include "model/CRuvenkDoc.h"
 #include "model/Codes.h"
 #include "model/Cp1254.h"
-#include "model/ProcessState.h"
 #include "platform/Beeper.h"
 #include "platform/Surface.h"
 
 KeySignatureDialog::KeySignatureDialog()
-    : entries_{sAriza(-1, -1), sAriza(-1, -1), sAriza(-1, -1), sAriza(-1, -1),
-               sAriza(-1, -1), sAriza(-1, -1), sAriza(-1, -1)} {
+    : entries_{sAriza(-1, -1, 0), sAriza(-1, -1, 0), sAriza(-1, -1, 0), sAriza(-1, -1, 0),
+               sAriza(-1, -1, 0), sAriza(-1, -1, 0), sAriza(-1, -1, 0)} {
     for (sAriza& e : entries_) Clear(e);
 }
 
@@ -42,11 +41,14 @@ void KeySignatureDialog::Restore(sAriza& entry, const sAriza& from) {
     entry.y = from.y;
 }
 
-void KeySignatureDialog::PublishSettings() const {
-    g_published.accidentalSystem = settings_.accidentalSystem;
-    g_published.drawingStyle = settings_.drawingStyle;
-    g_published.fixedSlopes = settings_.fixedSlopes;
-    g_published.showKomaValue = settings_.showKomaValue;
+DrawContext KeySignatureDialog::PreviewContext() const {
+    DrawContext dc;
+    dc.metrics = screen_;
+    dc.settings.accidentalSystem = settings_.accidentalSystem;
+    dc.settings.drawingStyle = settings_.drawingStyle;
+    dc.settings.fixedSlopes = settings_.fixedSlopes;
+    dc.settings.showKomaValue = settings_.showKomaValue;
+    return dc;
 }
 
 void KeySignatureDialog::Open(const CRuvenkDoc& doc) {
@@ -109,7 +111,6 @@ KeySignatureDialog::Outcome KeySignatureDialog::Parse(int i) {
         code == static_cast<int>(ACCIDENTAL_CHARS.size()) || code == KEY_NATURAL)
         return Outcome::Refused;
 
-    PublishSettings();
     // The same note name within the staff's octave, positions 8..14.
     const int pos = (letter + 6) % 7 + 8;
     for (int j = 0; j < EDITS; ++j)
@@ -118,11 +119,12 @@ KeySignatureDialog::Outcome KeySignatureDialog::Parse(int i) {
 
     Clear(entry);
     entry.staffPos = pos;
-    entry.ChangeAccidental(0, code);
+    entry.ChangeAccidental(0, code, settings_.accidentalSystem);
     if (bytes.size() == 3) {
         const int digit = bytes[2] - '0';
         if (digit < 1 || digit > 8) return Outcome::Refused;
-        entry.ChangeAccidental(code >= 6 ? -10 * digit : 10 * digit, -1);
+        entry.ChangeAccidental(code >= 6 ? -10 * digit : 10 * digit, -1,
+                               settings_.accidentalSystem);
     }
     const int system = std::clamp(settings_.accidentalSystem, 0, SYSTEM_COUNT - 1);
     if (entry.symbols[system] != code) return Outcome::Refused;
@@ -152,23 +154,23 @@ bool KeySignatureDialog::Refresh(Beeper& beeper) {
     return rewritten;
 }
 
-KeySignatureDialog::Box KeySignatureDialog::PreviewBox() {
-    const int b = g_metrics.baseUnit;
+KeySignatureDialog::Box KeySignatureDialog::PreviewBox() const {
+    const int b = screen_.baseUnit;
     return {68 * b, 6 * b, 127 * b, 43 * b};
 }
 
 void KeySignatureDialog::Draw(Surface& surface) {
-    const int b = g_metrics.baseUnit;
-    const int s = g_metrics.stepUnit;
+    const int b = screen_.baseUnit;
+    const int s = screen_.stepUnit;
+    const DrawContext dc = PreviewContext();
     ClearPreview(surface, PreviewBox());
-    PublishSettings();
-    DrawBitmap(GLYPH_CLEF_BAROK, 72 * b, 10 * b, surface);
+    DrawBitmap(GLYPH_CLEF_BAROK, 72 * b, 10 * b, dc, surface);
     for (int i = 0; i < EDITS; ++i) {
         sAriza& entry = entries_[static_cast<std::size_t>(i)];
         if (entry.staffPos < 0) continue;
         entry.x = 5 * b * i + 82 * b;
         entry.y = 18 * s;
-        entry.DrawInKeySignature(settings_.drawingStyle, surface);
+        entry.DrawInKeySignature(settings_.drawingStyle, dc, surface);
     }
     ScopedPen pen(surface, Pen{2, COLOR_BLACK});
     for (int k = 0; k < 5; ++k) {
@@ -179,7 +181,6 @@ void KeySignatureDialog::Draw(Surface& surface) {
 }
 
 void KeySignatureDialog::Apply(CRuvenkDoc& doc) const {
-    PublishSettings();
     doc.ClearKeySignature();
     for (const sAriza& e : entries_)
         if (e.staffPos >= 0) doc.AddKeyEntry(std::make_unique<sAriza>(e));

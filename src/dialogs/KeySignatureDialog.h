@@ -5,13 +5,13 @@
 // instance for its whole life: the texts outlive one use.
 #pragma once
 
-#include "dialogs/PreviewArea.h"
-
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "dialogs/PreviewArea.h"
+#include "model/DrawContext.h"
 #include "model/sAriza.h"
 
 class Beeper;
@@ -38,6 +38,8 @@ public:
     KeySignatureDialog();
 
     void SetSettings(const Settings& settings) { settings_ = settings; }
+    // The screen's layout units, which the preview draws with.
+    void SetScreenMetrics(const Metrics& screen) { screen_ = screen; }
     const Settings& GetSettings() const { return settings_; }
     static Settings SettingsOf(const CRuvenkDoc& doc);
 
@@ -64,7 +66,7 @@ public:
     // screen): a white box from (68b, 6b) to (127b, 43b), the clef, the
     // entries and the five staff lines.
     using Box = PreviewArea;
-    static Box PreviewBox();
+    Box PreviewBox() const;
     void Draw(Surface& surface);
 
     // OK: the document's key signature rebuilt from the entries, a natural on
@@ -74,11 +76,14 @@ public:
 private:
     enum class Outcome { Cleared, Accepted, Refused };
     Outcome Parse(int i);
-    void PublishSettings() const;
     static void Clear(sAriza& entry);
     static void Restore(sAriza& entry, const sAriza& from);
 
+    // The context the preview draws with: the screen's units and the settings.
+    DrawContext PreviewContext() const;
+
     Settings settings_;
+    Metrics screen_;
     std::array<std::string, EDITS> texts_;
     std::array<std::string, EDITS> accepted_;
     std::array<sAriza, EDITS> entries_;

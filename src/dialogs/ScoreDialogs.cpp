@@ -18,7 +18,7 @@ DialogResult ScoreDialogs::Run(DialogLogic& request) {
         case DialogKind::StaffRemark:
             return windows_.RunRemark(static_cast<RemarkDialogLogic&>(request));
         case DialogKind::Section: {
-            SectionDialog form(static_cast<SectionDialogLogic&>(request));
+            SectionDialog form(static_cast<SectionDialogLogic&>(request), view_.ScreenMetrics());
             return windows_.RunSection(form);
         }
         case DialogKind::Sizes:
@@ -64,7 +64,6 @@ DialogResult ScoreDialogs::SystemCommand() {
     system_.Store(doc);
     doc.SetModifiedFlag();
     keySignature_.SetSettings(KeySignatureDialog::SettingsOf(doc));
-    doc.PublishSettings();
     if (doc.accidentalSystem != oldSystem) {
         doc.ChooseMissingGlyphs();
         view_.ShowAccidentalButtons();
@@ -76,6 +75,7 @@ DialogResult ScoreDialogs::SystemCommand() {
 DialogResult ScoreDialogs::KeySignatureCommand() {
     CRuvenkDoc& doc = view_.Document();
     keySignature_.Open(doc);
+    keySignature_.SetScreenMetrics(view_.ScreenMetrics());
     keySignature_.Initialise();
     keySignature_.Refresh(host_);
     const DialogResult result = windows_.RunKeySignature(keySignature_);
@@ -85,7 +85,6 @@ DialogResult ScoreDialogs::KeySignatureCommand() {
         keySignature_.Apply(doc);
         host_.Invalidate();
     }
-    doc.PublishSettings();
     return result;
 }
 

@@ -1,7 +1,6 @@
 #include "dialogs/SectionDialog.h"
 
 #include "model/Catalogue.h"
-#include "model/ProcessState.h"
 #include "platform/Surface.h"
 
 bool ReadDigits(std::string_view text, int& value) {
@@ -15,7 +14,8 @@ bool ReadDigits(std::string_view text, int& value) {
     return true;
 }
 
-SectionDialog::SectionDialog(SectionDialogLogic& request) : request_(request) {
+SectionDialog::SectionDialog(SectionDialogLogic& request, const Metrics& screen)
+    : request_(request), screen_(screen) {
     sHane& m = request_.marker;
     if (request_.editing) {
         // The usul list of the marker's metre, with the marker's usul kept.
@@ -93,19 +93,19 @@ void SectionDialog::OnUsulTyped(std::string text) {
     request_.marker.SetUsulIndex(-1);
 }
 
-SectionDialog::Box SectionDialog::PreviewBox() {
-    const int b = g_metrics.baseUnit;
+SectionDialog::Box SectionDialog::PreviewBox() const {
+    const int b = screen_.baseUnit;
     return {84 * b, 6 * b, 142 * b, 55 * b};
 }
 
 void SectionDialog::DrawPreview(Surface& surface) {
-    const int b = g_metrics.baseUnit;
-    const int s = g_metrics.stepUnit;
+    const int b = screen_.baseUnit;
+    const int s = screen_.stepUnit;
     ClearPreview(surface, PreviewBox());
     sHane& marker = request_.marker;
     marker.x = 89 * b;
     marker.y = 63 * b;
-    marker.DrawPreview(surface);
+    marker.DrawPreview(DrawContext{screen_, {}, 0, nullptr}, surface);
     ScopedPen pen(surface, Pen{2, COLOR_BLACK});
     for (int k = 0; k < 5; ++k) {
         const int y = 33 * b + 2 * k * s;

@@ -5,12 +5,12 @@
 // The form fills the marker of the editing command's request.
 #pragma once
 
-#include "dialogs/PreviewArea.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dialogs/PreviewArea.h"
+#include "model/DrawContext.h"
 #include "view/EditDialogs.h"
 
 class Surface;
@@ -26,8 +26,8 @@ public:
     static constexpr int METRONOME_LIMIT = 3;
 
     // Every use starts from an empty request, unless it edits a marker
-    // already in the score.
-    explicit SectionDialog(SectionDialogLogic& request);
+    // already in the score; the preview draws with the screen's layout units.
+    SectionDialog(SectionDialogLogic& request, const Metrics& screen);
 
     SectionDialogLogic& Request() { return request_; }
     const sHane& Marker() const { return request_.marker; }
@@ -51,11 +51,12 @@ public:
     // The preview, in the dialog's coordinates: a white box from (84b, 6b) to
     // (142b, 55b), the marker at (89b, 63b) and five staff lines.
     using Box = PreviewArea;
-    static Box PreviewBox();
+    Box PreviewBox() const;
     void DrawPreview(Surface& surface);
 
 private:
     SectionDialogLogic& request_;
+    Metrics screen_;
     std::vector<std::string> usulItems_;
     std::vector<int> usulRows_;  // table row of each item, -1 for "(Usul yok)"
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "platform/Beeper.h"
 
 const std::array<std::string_view, 3> SizesDialog::SIZE_LABELS = {"Büyük ( ve az işaret )", "Orta",
@@ -74,6 +73,5 @@ void SizesDialog::Apply(CRuvenkDoc& doc) const {
     doc.lyricLineCount = lyricLines;
     doc.lyricGap = CRuvenkDoc::LyricGapFor(std::clamp(distanceChoice, 0, 5));
     doc.RecomputeSpareGap();
-    doc.PublishSettings();
     doc.SetModifiedFlag();
 }

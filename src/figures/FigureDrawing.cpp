@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/ProcessState.h"
-
 void Polyline(Surface& surface, std::initializer_list<Point> points) {
     bool first = true;
     for (const Point& p : points) {
@@ -16,26 +14,26 @@ void Polyline(Surface& surface, std::initializer_list<Point> points) {
     }
 }
 
-Font LyricFont(const Surface& surface) {
-    const int bu = g_metrics.baseUnit;
+Font LyricFont(const DrawContext& dc, const Surface& surface) {
+    const int bu = dc.metrics.baseUnit;
     return {"Arial Narrow", surface.IsPrinting() ? 6 * bu : 7 * bu, 400, false};
 }
 
 void DrawLyricSyllables(const std::array<std::string, LYRIC_LINES>& lyrics, int x, int y,
-                        Surface& surface) {
+                        const DrawContext& dc, Surface& surface) {
     // A score file may claim more lyric lines than a figure holds.
-    const int lines = std::clamp(g_published.lyricLineCount, 0, LYRIC_LINES);
+    const int lines = std::clamp(dc.settings.lyricLineCount, 0, LYRIC_LINES);
     if (lines == 0) return;
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
-    ScopedFont font(surface, LyricFont(surface));
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
+    ScopedFont font(surface, LyricFont(dc, surface));
     for (int k = 0; k < lines; ++k)
-        surface.TextOut(x + bu, y + (3 * k + g_published.lyricGap) * su, lyrics[k]);
+        surface.TextOut(x + bu, y + (3 * k + dc.settings.lyricGap) * su, lyrics[k]);
 }
 
-std::array<Point, 4> CalligraphicLedgerStroke(int x0, int length, int ledgerY) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+std::array<Point, 4> CalligraphicLedgerStroke(int x0, int length, int ledgerY, const Metrics& m) {
+    const int su = m.stepUnit;
+    const int bu = m.baseUnit;
     Point p0{x0, Trunc(ledgerY + 0.3 * bu)};
     Point p1{x0, Trunc(p0.y + 0.1 * su)};
     Point p3{Trunc(x0 + length + 0.3 * su), p0.y - bu};
@@ -43,19 +41,20 @@ std::array<Point, 4> CalligraphicLedgerStroke(int x0, int length, int ledgerY) {
     return {p0, p1, p2, p3};
 }
 
-void DrawCalligraphicLedgers(int x0, int length, int y, int top, int bottom, Surface& surface) {
+void DrawCalligraphicLedgers(int x0, int length, int y, int top, int bottom, const DrawContext& dc,
+                             Surface& surface) {
     if (!NeedsLedgers(top, bottom)) return;
-    const int su = g_metrics.stepUnit;
+    const int su = dc.metrics.stepUnit;
     // The outline is whatever thin pen is current; only the fill is chosen here.
     ScopedBrush brush(surface, {COLOR_BLACK});
     for (int h = 17; h <= top; h += 2)
-        surface.Polygon(CalligraphicLedgerStroke(x0, length, y - h * su));
+        surface.Polygon(CalligraphicLedgerStroke(x0, length, y - h * su, dc.metrics));
     for (int h = 5; h > bottom; h -= 2)
-        surface.Polygon(CalligraphicLedgerStroke(x0, length, y - h * su));
+        surface.Polygon(CalligraphicLedgerStroke(x0, length, y - h * su, dc.metrics));
 }
 
-void JoinStemToHead(int x, int headY, int pieceEndY, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void JoinStemToHead(int x, int headY, int pieceEndY, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int top = std::min(headY, pieceEndY), bottom = std::max(headY, pieceEndY);
     if (bottom - top <= 1) return;
     const int left = x + 38 * su / 30;

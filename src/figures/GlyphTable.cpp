@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -135,9 +135,9 @@ const GlyphInfo* FindGlyph(int id) {
     return it != glyphs.end() && it->id == id ? &*it : nullptr;
 }
 
-void DrawBitmap(int id, int x, int y, Surface& surface) {
+void DrawBitmap(int id, int x, int y, const DrawContext& dc, Surface& surface) {
     const GlyphInfo* g = FindGlyph(id);
     if (g == nullptr) return;
-    int su = g_metrics.stepUnit;
+    int su = dc.metrics.stepUnit;
     surface.DrawBitmap(id, x, y, g->width * su / 30, g->height * su / 30);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class Surface;
+struct DrawContext;
 
 struct GlyphInfo {
     int id;
@@ -22,7 +23,7 @@ const GlyphInfo* FindGlyph(int id);
 
 // Draws glyph `id` with its top-left corner at (x, y), scaled to
 // width·stepUnit/30 × height·stepUnit/30 device units. Unknown ids draw nothing.
-void DrawBitmap(int id, int x, int y, Surface& surface);
+void DrawBitmap(int id, int x, int y, const DrawContext& dc, Surface& surface);
 
 // Glyph ids named by the drawing code.
 enum GlyphId : int {

@@ -6,7 +6,7 @@
 
 #include "figures/AccidentalSigns.h"
 #include "figures/GlyphTable.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sAriza.h"
 #include "platform/Surface.h"
 
@@ -16,10 +16,11 @@ int Trunc(double v) {
     return static_cast<int>(v);
 }
 
-void DrawKomaNumber(int x, int y, int komaTenths, bool small, Color color, Surface& surface) {
+void DrawKomaNumber(int x, int y, int komaTenths, bool small, Color color, const DrawContext& dc,
+                    Surface& surface) {
     char text[16];
     std::snprintf(text, sizeof text, "%g", std::abs(komaTenths) / 10.0);
-    int height = (small ? 5 : 7) * g_metrics.baseUnit;
+    int height = (small ? 5 : 7) * dc.metrics.baseUnit;
     ScopedFont font(surface, Font{"", height, 400, false});
     surface.SetTextColor(color);
     surface.TextOut(x, y, text);
@@ -28,10 +29,11 @@ void DrawKomaNumber(int x, int y, int komaTenths, bool small, Color color, Surfa
 
 }  // namespace
 
-void sAriza::DrawSign(int ya, bool barok, bool small, Surface& surface) const {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
-    const int system = g_published.accidentalSystem;
+void sAriza::DrawSign(int ya, bool barok, bool small, const DrawContext& dc,
+                      Surface& surface) const {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
+    const int system = dc.settings.accidentalSystem;
     const bool tenthOnly = komaTenths % 10 != 0;
 
     if (system == SYSTEM_SARISOZEN) {
@@ -39,13 +41,13 @@ void sAriza::DrawSign(int ya, bool barok, bool small, Surface& surface) const {
         const SignPicture& pic = SignPictureFor(shape, barok, small);
         double f = barok && !small && shape == SHAPE_FLAT ? 0.0 : pic.factor;
         int signX = small ? x + su : (tenthOnly ? x + bu : x + su);
-        DrawBitmap(pic.glyph, signX, Trunc(ya + f * su), surface);
+        DrawBitmap(pic.glyph, signX, Trunc(ya + f * su), dc, surface);
         if (komaTenths != -50 && komaTenths != 0 && komaTenths != 40) {
             if (small)
-                DrawKomaNumber(x + 2 * su, ya - bu, komaTenths, true, COLOR_BLACK, surface);
+                DrawKomaNumber(x + 2 * su, ya - bu, komaTenths, true, COLOR_BLACK, dc, surface);
             else
                 DrawKomaNumber(tenthOnly ? x + bu : x + 2 * su, Trunc(ya - 3.5 * bu), komaTenths,
-                               false, COLOR_BLACK, surface);
+                               false, COLOR_BLACK, dc, surface);
         }
         return;
     }
@@ -54,25 +56,26 @@ void sAriza::DrawSign(int ya, bool barok, bool small, Surface& surface) const {
     int shape = SignShapeFor(system, code);
     if (shape >= 0) {
         const SignPicture& pic = SignPictureFor(shape, barok, small);
-        int shiftedX = g_published.showKomaValue ? x - su : x;
+        int shiftedX = dc.settings.showKomaValue ? x - su : x;
         int signX =
             barok ? (small ? shiftedX + 3 * su : x + 2 * bu) : (small ? x + 2 * su : x + 3 * bu);
-        DrawBitmap(pic.glyph, signX, Trunc(ya + pic.factor * su), surface);
+        DrawBitmap(pic.glyph, signX, Trunc(ya + pic.factor * su), dc, surface);
     }
-    if (g_published.showKomaValue && !surface.IsPrinting()) {
+    if (dc.settings.showKomaValue && !surface.IsPrinting()) {
         if (small)
-            DrawKomaNumber(x + 2 * su, ya - bu, komaTenths, true, COLOR_BLUE, surface);
+            DrawKomaNumber(x + 2 * su, ya - bu, komaTenths, true, COLOR_BLUE, dc, surface);
         else
             DrawKomaNumber(tenthOnly ? x + bu : x + 2 * su, Trunc(ya - (barok ? 3.5 : 4.5) * bu),
-                           komaTenths, false, COLOR_BLUE, surface);
+                           komaTenths, false, COLOR_BLUE, dc, surface);
     }
 }
 
-void sAriza::Draw(FigureSpan figures, int index, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void sAriza::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const std::size_t nextIndex = static_cast<std::size_t>(index) + 1;
-    FollowNext(nextIndex < figures.size() ? figures[nextIndex].get() : nullptr);
+    FollowNext(nextIndex < figures.size() ? figures[nextIndex].get() : nullptr,
+               dc.settings.accidentalSystem);
 
     int ya = y - staffPos * su - 11 * bu;
     if (staffPos == -1) {
@@ -82,12 +85,12 @@ void sAriza::Draw(FigureSpan figures, int index, Surface& surface) {
         surface.Rectangle(x + Trunc(bu / 3.0), y - 6 * su, x + 9 * bu, y - 18 * su);
         ya = y - 10 * su - 11 * bu;
     }
-    DrawSign(ya, g_published.drawingStyle == 0, forGrace != 0, surface);
+    DrawSign(ya, dc.settings.drawingStyle == 0, forGrace != 0, dc, surface);
 }
 
 // Style 0 uses the Barok pictures; every other style the calligraphic ones,
 // as the accidentals in the score do. Grace sizes are never used here.
-void sAriza::DrawInKeySignature(int style, Surface& surface) const {
-    int ya = y - staffPos * g_metrics.stepUnit;
-    DrawSign(ya, style == 0, false, surface);
+void sAriza::DrawInKeySignature(int style, const DrawContext& dc, Surface& surface) const {
+    int ya = y - staffPos * dc.metrics.stepUnit;
+    DrawSign(ya, style == 0, false, dc, surface);
 }

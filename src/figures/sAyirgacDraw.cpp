@@ -1,15 +1,15 @@
 // Drawing of barlines, repeat signs and the invisible control marks.
 #include "figures/FigureDrawing.h"
 #include "figures/GlyphTable.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sAyirgac.h"
 
 namespace {
 
 // A filled vertical bar over the whole staff with left edge xb, 0.2 step units
 // wide per unit of w (1 thin, 4 thick). The outline is the current pen.
-void Bar(Surface& surface, int y, int xb, int w) {
-    const int su = g_metrics.stepUnit;
+void Bar(Surface& surface, const Metrics& m, int y, int xb, int w) {
+    const int su = m.stepUnit;
     const int right = Trunc(xb + w * 0.2 * su);
     const Point corners[] = {
         {xb, y - 15 * su}, {xb, y - 7 * su}, {right, y - 7 * su}, {right, y - 15 * su}};
@@ -18,16 +18,16 @@ void Bar(Surface& surface, int y, int xb, int w) {
 
 // The two repeat dots between left and right, in the spaces on either side of
 // the middle line.
-void RepeatDots(Surface& surface, int y, int left, int right) {
-    const int su = g_metrics.stepUnit;
+void RepeatDots(Surface& surface, const Metrics& m, int y, int left, int right) {
+    const int su = m.stepUnit;
     surface.Ellipse(left, Trunc(y - 12.25 * su), right, Trunc(y - 11.5 * su));
     surface.Ellipse(left, Trunc(y - 10.25 * su), right, Trunc(y - 9.5 * su));
 }
 
 // Three short bars over the staff's three lower spaces and lines.
-void Dashes(Surface& surface, int x, int y) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void Dashes(Surface& surface, const Metrics& m, int x, int y) {
+    const int su = m.stepUnit;
+    const int bu = m.baseUnit;
     const int left = x + su;
     const int right = Trunc(left + 0.2 * su);
     for (int i = 0; i < 3; ++i) {
@@ -39,9 +39,9 @@ void Dashes(Surface& surface, int x, int y) {
 }
 
 // Blue marks above the staff for the separators that draw nothing in print.
-void DrawControlMark(int subtype, int x, int y, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawControlMark(int subtype, int x, int y, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     ScopedPen pen(surface, {1, COLOR_BLUE});
     switch (subtype) {
         case BAR_GROUP_SPLIT:
@@ -69,19 +69,19 @@ void DrawControlMark(int subtype, int x, int y, Surface& surface) {
 }
 
 // The calligraphic repeat signs of every style but Barok.
-void DrawCalligraphicRepeat(int subtype, int x, int y, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawCalligraphicRepeat(int subtype, int x, int y, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int top = y - 18 * su;
     switch (subtype) {
         case BAR_REPEAT_START:
-            DrawBitmap(192, x + su, top, surface);
+            DrawBitmap(192, x + su, top, dc, surface);
             break;
         case BAR_REPEAT_END:
-            DrawBitmap(193, g_metrics.lineEnd - x < 10 * su ? g_metrics.lineEnd - 4 * su : x + su,
-                       top, surface);
+            DrawBitmap(193, dc.metrics.lineEnd - x < 10 * su ? dc.metrics.lineEnd - 4 * su : x + su,
+                       top, dc, surface);
             break;
         case BAR_DOUBLE_REPEAT:
-            DrawBitmap(194, x + su, top, surface);
+            DrawBitmap(194, x + su, top, dc, surface);
             break;
         default:
             break;
@@ -96,10 +96,10 @@ bool IsRepeat(int subtype) {
 
 // Signs that close a staff are drawn against the line end when they stand
 // close to it, so that the staff ends with them.
-void sAyirgac::Draw(FigureSpan, int, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
-    const int end = g_metrics.lineEnd;
+void sAyirgac::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
+    const int end = dc.metrics.lineEnd;
     const int room = end - x;
 
     switch (subtype) {
@@ -107,13 +107,13 @@ void sAyirgac::Draw(FigureSpan, int, Surface& surface) {
         case BAR_GAP:
         case BAR_NEW_STAFF:
         case BAR_SUBGROUP_SPLIT:
-            if (!surface.IsPrinting()) DrawControlMark(subtype, x, y, surface);
+            if (!surface.IsPrinting()) DrawControlMark(subtype, x, y, dc, surface);
             return;
         default:
             break;
     }
-    if (IsRepeat(subtype) && g_published.drawingStyle != 0) {
-        DrawCalligraphicRepeat(subtype, x, y, surface);
+    if (IsRepeat(subtype) && dc.settings.drawingStyle != 0) {
+        DrawCalligraphicRepeat(subtype, x, y, dc, surface);
         return;
     }
 
@@ -122,51 +122,51 @@ void sAyirgac::Draw(FigureSpan, int, Surface& surface) {
     ScopedBrush brush(surface, {COLOR_BLACK});
     switch (subtype) {
         case BAR_SINGLE:
-            Bar(surface, y, room < 7 * su ? end : x + su, 1);
+            Bar(surface, dc.metrics, y, room < 7 * su ? end : x + su, 1);
             break;
         case BAR_DOUBLE:
             if (room < 8 * su) {
-                Bar(surface, y, end, 1);
-                Bar(surface, y, end - su, 1);
+                Bar(surface, dc.metrics, y, end, 1);
+                Bar(surface, dc.metrics, y, end - su, 1);
             } else {
-                Bar(surface, y, x + su, 1);
-                Bar(surface, y, x + 2 * su, 1);
+                Bar(surface, dc.metrics, y, x + su, 1);
+                Bar(surface, dc.metrics, y, x + 2 * su, 1);
             }
             break;
         case BAR_REPEAT_START:
-            Bar(surface, y, x + 3 * bu, 4);
-            Bar(surface, y, x + 6 * bu, 1);
-            RepeatDots(surface, y, x + 4 * su, Trunc(x + 4.75 * su));
+            Bar(surface, dc.metrics, y, x + 3 * bu, 4);
+            Bar(surface, dc.metrics, y, x + 6 * bu, 1);
+            RepeatDots(surface, dc.metrics, y, x + 4 * su, Trunc(x + 4.75 * su));
             break;
         case BAR_REPEAT_END:
             if (room < 10 * su) {
-                RepeatDots(surface, y, end - 3 * su, Trunc(end - 2.25 * su));
-                Bar(surface, y, end - 3 * bu, 1);
-                Bar(surface, y, end - bu, 4);
+                RepeatDots(surface, dc.metrics, y, end - 3 * su, Trunc(end - 2.25 * su));
+                Bar(surface, dc.metrics, y, end - 3 * bu, 1);
+                Bar(surface, dc.metrics, y, end - bu, 4);
             } else {
-                RepeatDots(surface, y, x + 2 * su, Trunc(x + 2.75 * su));
-                Bar(surface, y, x + 7 * bu, 1);
-                Bar(surface, y, x + 9 * bu, 4);
+                RepeatDots(surface, dc.metrics, y, x + 2 * su, Trunc(x + 2.75 * su));
+                Bar(surface, dc.metrics, y, x + 7 * bu, 1);
+                Bar(surface, dc.metrics, y, x + 9 * bu, 4);
             }
             break;
         case BAR_FINAL:
             if (room < 8 * su) {
-                Bar(surface, y, end - 3 * bu, 1);
-                Bar(surface, y, end - bu, 4);
+                Bar(surface, dc.metrics, y, end - 3 * bu, 1);
+                Bar(surface, dc.metrics, y, end - bu, 4);
             } else {
-                Bar(surface, y, x + su, 1);
-                Bar(surface, y, x + 2 * su, 4);
+                Bar(surface, dc.metrics, y, x + su, 1);
+                Bar(surface, dc.metrics, y, x + 2 * su, 4);
             }
             break;
         case BAR_DOUBLE_REPEAT:
-            RepeatDots(surface, y, Trunc(x + 1.5 * su), Trunc(x + 2.25 * su));
-            Bar(surface, y, x + 6 * bu, 1);
-            Bar(surface, y, x + 8 * bu, 4);
-            Bar(surface, y, x + 11 * bu, 1);
-            RepeatDots(surface, y, Trunc(x + 6.5 * su), Trunc(x + 7.25 * su));
+            RepeatDots(surface, dc.metrics, y, Trunc(x + 1.5 * su), Trunc(x + 2.25 * su));
+            Bar(surface, dc.metrics, y, x + 6 * bu, 1);
+            Bar(surface, dc.metrics, y, x + 8 * bu, 4);
+            Bar(surface, dc.metrics, y, x + 11 * bu, 1);
+            RepeatDots(surface, dc.metrics, y, Trunc(x + 6.5 * su), Trunc(x + 7.25 * su));
             break;
         case BAR_DASHED:
-            Dashes(surface, x, y);
+            Dashes(surface, dc.metrics, x, y);
             break;
         default:
             break;

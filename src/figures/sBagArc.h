@@ -7,6 +7,7 @@
 #include "model/sFigur.h"
 
 class Surface;
+struct DrawContext;
 
 struct TieCircle {
     double cx = 0, cy = 0, r = 0;
@@ -27,8 +28,9 @@ struct TieArc {
 
 // The arc over the notes strictly between the start mark at `start` and the
 // end mark at `end`; none when no note lies between them or the ends meet.
-std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool triplet);
+std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool triplet,
+                                const DrawContext& dc);
 
 // The three arcs in the current pen: one piece on the start staff, or a piece
 // to its line end (when the first note is there) and one on the next staff.
-void DrawTieArc(const TieArc& arc, Surface& surface);
+void DrawTieArc(const TieArc& arc, const DrawContext& dc, Surface& surface);

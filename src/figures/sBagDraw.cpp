@@ -11,7 +11,7 @@
 #include "figures/FigureDrawing.h"
 #include "figures/sBagArc.h"
 #include "figures/sGrup.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sBag.h"
 #include "model/sNota.h"
 
@@ -32,8 +32,8 @@ int NearestMark(FigureSpan figures, int index, int step) {
     return -1;
 }
 
-void DrawHook(int x, int y, int dx, Color color, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawHook(int x, int y, int dx, Color color, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     ScopedPen pen(surface, {1, color});
     Polyline(surface, {{x, y - 20 * su}, {x, y - 21 * su}, {x + dx, y - 22 * su}});
 }
@@ -47,7 +47,8 @@ Box BoxOf(const TieCircle& c, double dx = 0, double dy = 0) {
             Trunc(c.cy + dy + c.r)};
 }
 
-void DrawArc(const Box& b, double x1, double y1, double x2, double y2, Surface& surface) {
+void DrawArc(const Box& b, double x1, double y1, double x2, double y2, const DrawContext& dc,
+             Surface& surface) {
     surface.Arc(b.left, b.top, b.right, b.bottom, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
@@ -82,10 +83,11 @@ std::array<TieCircle, 3> CrescentCircles(double x0, double y0, double x1, double
 // stems (the beam's side), away from the arc: past the stem ends (a stem
 // reaches about seven steps from its head, a beam may lie further out) and
 // outside the five lines, so that no staff line crosses it.
-int TripletNumberTop(FigureSpan figures, int start, int end, bool stemsUp, int height) {
-    const int su = g_metrics.stepUnit;
+int TripletNumberTop(FigureSpan figures, int start, int end, bool stemsUp, int height,
+                     const DrawContext& dc) {
+    const int su = dc.metrics.stepUnit;
     const int staffY = figures[static_cast<std::size_t>(start)]->y;
-    const sGrup* group = g_activeGroup;
+    const sGrup* group = dc.activeGroup;
     double outer = stemsUp ? staffY - 15.5 * su : staffY - 6.5 * su;
     for (int k = start + 1; k < end; ++k) {
         const auto* note = As<sNota>(At(figures, k));
@@ -105,12 +107,13 @@ int TripletNumberTop(FigureSpan figures, int start, int end, bool stemsUp, int h
 
 }  // namespace
 
-std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool triplet) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool triplet,
+                                const DrawContext& dc) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const sFigur& s = *At(figures, start);
     TieArc arc;
-    arc.shift = g_metrics.lineEnd - g_firstX - su;
+    arc.shift = dc.metrics.lineEnd - dc.firstX - su;
 
     // Each note between the marks gives a point; a note of the next staff
     // counts as if that staff continued the start mark's to the right.
@@ -161,7 +164,7 @@ std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool tri
     arc.m = m;
     arc.b = b;
 
-    const bool barok = g_published.drawingStyle == 0;
+    const bool barok = dc.settings.drawingStyle == 0;
     const int e = arc.above ? (barok ? 8 : 7) : (barok ? 7 : 6);
     arc.x0 = firstX + 2 * su;
     arc.x1 = lastX + (e - 3) * bu;
@@ -178,14 +181,14 @@ std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool tri
     return arc;
 }
 
-void DrawTieArc(const TieArc& arc, Surface& surface) {
-    const Metrics& mt = g_metrics;
+void DrawTieArc(const TieArc& arc, const DrawContext& dc, Surface& surface) {
+    const Metrics& mt = dc.metrics;
     if (arc.lastOnStartStaff) {
         for (const TieCircle& c : arc.circles) {
             if (arc.above)
-                DrawArc(BoxOf(c), arc.x1, arc.yR, arc.x0, arc.yL, surface);
+                DrawArc(BoxOf(c), arc.x1, arc.yR, arc.x0, arc.yL, dc, surface);
             else
-                DrawArc(BoxOf(c), arc.x0, arc.yL, arc.x1, arc.yR, surface);
+                DrawArc(BoxOf(c), arc.x0, arc.yL, arc.x1, arc.yR, dc, surface);
         }
         return;
     }
@@ -193,14 +196,14 @@ void DrawTieArc(const TieArc& arc, Surface& surface) {
     // end, the piece on the next staff starts at its first x, its circles
     // moved back by the shift and down by one staff distance.
     const double p = arc.shift;
-    const double q = static_cast<double>(g_published.staffDistance) * mt.stepUnit;
-    const double restart = g_firstX + mt.stepUnit;
+    const double q = static_cast<double>(dc.settings.staffDistance) * mt.stepUnit;
+    const double restart = dc.firstX + mt.stepUnit;
     if (arc.firstOnStartStaff) {
         for (const TieCircle& c : arc.circles) {
             if (arc.above)
-                DrawArc(BoxOf(c), mt.lineEnd, arc.midY, arc.x0, arc.yL, surface);
+                DrawArc(BoxOf(c), mt.lineEnd, arc.midY, arc.x0, arc.yL, dc, surface);
             else
-                DrawArc(BoxOf(c), arc.x0, arc.yL, mt.lineEnd, arc.midY, surface);
+                DrawArc(BoxOf(c), arc.x0, arc.yL, mt.lineEnd, arc.midY, dc, surface);
         }
     }
     // The piece on the next staff is the second half of a tie of its own:
@@ -218,18 +221,18 @@ void DrawTieArc(const TieArc& arc, Surface& surface) {
                                          alpha, beta);
     for (const TieCircle& c : circles) {
         if (arc.above)
-            DrawArc(BoxOf(c), endX, endY, restart, chordMidY, surface);
+            DrawArc(BoxOf(c), endX, endY, restart, chordMidY, dc, surface);
         else
-            DrawArc(BoxOf(c), restart, chordMidY, endX, endY, surface);
+            DrawArc(BoxOf(c), restart, chordMidY, endX, endY, dc, surface);
     }
 }
 
-void sBag::Draw(FigureSpan figures, int index, Surface& surface) {
+void sBag::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
     // Inside an open beam group the stems are not final yet; the drawing pass
     // draws the marks again once the group is finished.
-    if (g_activeGroup != nullptr && !g_activeGroup->IsEmpty()) return;
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+    if (dc.activeGroup != nullptr && !dc.activeGroup->IsEmpty()) return;
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int before = NearestMark(figures, index, -1);
     const bool printing = surface.IsPrinting();
 
@@ -238,7 +241,7 @@ void sBag::Draw(FigureSpan figures, int index, Surface& surface) {
         const int after = NearestMark(figures, index, +1);
         const bool clash = (before >= 0 && At(figures, before)->subtype == BAG_START) ||
                            (after >= 0 && At(figures, after)->subtype == BAG_START);
-        DrawHook(x, y, bu, clash ? COLOR_RED : COLOR_BLUE, surface);
+        DrawHook(x, y, bu, clash ? COLOR_RED : COLOR_BLUE, dc, surface);
         return;
     }
 
@@ -246,21 +249,21 @@ void sBag::Draw(FigureSpan figures, int index, Surface& surface) {
     bool matches = false;
     if (before >= 0 && At(figures, before)->subtype == BAG_START) {
         const sFigur& s = *At(figures, before);
-        matches = triplet ? y == s.y : y - s.y <= g_published.staffDistance * su;
+        matches = triplet ? y == s.y : y - s.y <= dc.settings.staffDistance * su;
     }
     if (matches) {
-        if (auto arc = FitTieArc(figures, before, index, triplet)) {
+        if (auto arc = FitTieArc(figures, before, index, triplet, dc)) {
             {
                 ScopedPen pen(surface, {su / 6, COLOR_BLACK});
-                DrawTieArc(*arc, surface);
+                DrawTieArc(*arc, dc, surface);
             }
             if (triplet) {
                 ScopedFont font(surface, {"", 7 * bu, 700, false});
                 surface.TextOut(Trunc(arc->midX) - bu,
-                                TripletNumberTop(figures, before, index, !arc->above, 7 * bu),
+                                TripletNumberTop(figures, before, index, !arc->above, 7 * bu, dc),
                                 "3");
             }
         }
     }
-    if (!printing) DrawHook(x, y, -bu, matches ? COLOR_BLUE : COLOR_RED, surface);
+    if (!printing) DrawHook(x, y, -bu, matches ? COLOR_BLUE : COLOR_RED, dc, surface);
 }

@@ -3,7 +3,7 @@
 // its role, blue when it pairs and red when it contradicts its neighbours.
 #include "figures/FigureDrawing.h"
 #include "figures/sCreshendoPairing.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sCreshendo.h"
 
 namespace {
@@ -35,9 +35,9 @@ const sFigur* Nearest(FigureSpan figures, int index, int step) {
     return nullptr;
 }
 
-void DrawSign(int subtype, int x, int y, Color color, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawSign(int subtype, int x, int y, Color color, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int top = y - 22 * su, mid = y - 21 * su, bottom = y - 20 * su;
     ScopedPen pen(surface, {1, color});
     switch (subtype) {
@@ -74,8 +74,8 @@ int HairpinPairing(int earlier, int later) {
     return kPairing[earlier][later];
 }
 
-void sCreshendo::Draw(FigureSpan figures, int index, Surface& surface) {
-    const int bu = g_metrics.baseUnit;
+void sCreshendo::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
+    const int bu = dc.metrics.baseUnit;
     const sFigur* prev = Nearest(figures, index, -1);
     const sFigur* next = Nearest(figures, index, +1);
     const int own = Slot(this);
@@ -101,5 +101,5 @@ void sCreshendo::Draw(FigureSpan figures, int index, Surface& surface) {
         color = COLOR_BLUE;
 
     const bool inWedge = back == 3 || back == 4 || forward == 3 || forward == 4;
-    if (!surface.IsPrinting() && !inWedge) DrawSign(subtype, x, y, color, surface);
+    if (!surface.IsPrinting() && !inWedge) DrawSign(subtype, x, y, color, dc, surface);
 }

@@ -6,7 +6,7 @@
 
 #include "figures/FigureDrawing.h"
 #include "model/Cp1254.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sDolap.h"
 
 namespace {
@@ -33,8 +33,8 @@ int NextVolta(FigureSpan figures, int index) {
     return -1;
 }
 
-Font VoltaFont() {
-    return {"Arial Narrow", g_metrics.baseUnit * 19 / 3, 700, false};
+Font VoltaFont(const Metrics& m) {
+    return {"Arial Narrow", m.baseUnit * 19 / 3, 700, false};
 }
 
 // How far a bracket end reaches over the barline right after it, and a
@@ -78,13 +78,13 @@ double ReachLeft(int barSubtype) {
 }
 
 // The unmatched start's mark: its text and a hook opening to the right.
-void DrawStartMark(const sDolap& start, Color color, Surface& surface) {
-    const int b = g_metrics.baseUnit;
-    const int s = g_metrics.stepUnit;
+void DrawStartMark(const sDolap& start, Color color, const DrawContext& dc, Surface& surface) {
+    const int b = dc.metrics.baseUnit;
+    const int s = dc.metrics.stepUnit;
     ScopedPen pen(surface, {1, color});
     surface.SetTextColor(color);
     {
-        ScopedFont font(surface, VoltaFont());
+        ScopedFont font(surface, VoltaFont(dc.metrics));
         surface.TextOut(start.x + b, start.y - 46 * b, start.voltaText);
     }
     Polyline(surface, {{start.x - s, start.y - 23 * s},
@@ -95,16 +95,18 @@ void DrawStartMark(const sDolap& start, Color color, Surface& surface) {
 
 // The volta text centred between x1 and x2, at the square bracket level above
 // the staff y0 (in every style).
-void DrawBracketText(const std::string& text, int x1, int x2, int y0, int top, Surface& surface) {
-    const int s = g_metrics.stepUnit;
-    ScopedFont font(surface, VoltaFont());
-    surface.TextOut((x1 + x2 - Utf8Length(text) * s) / 2, y0 - top * g_metrics.baseUnit, text);
+void DrawBracketText(const std::string& text, int x1, int x2, int y0, int top,
+                     const DrawContext& dc, Surface& surface) {
+    const int s = dc.metrics.stepUnit;
+    ScopedFont font(surface, VoltaFont(dc.metrics));
+    surface.TextOut((x1 + x2 - Utf8Length(text) * s) / 2, y0 - top * dc.metrics.baseUnit, text);
 }
 
 // The bracket from the start at index j to the end at index i.
-void DrawBracket(FigureSpan figures, int j, int i, sDolap& end, Surface& surface) {
-    const int b = g_metrics.baseUnit;
-    const int s = g_metrics.stepUnit;
+void DrawBracket(FigureSpan figures, int j, int i, sDolap& end, const DrawContext& dc,
+                 Surface& surface) {
+    const int b = dc.metrics.baseUnit;
+    const int s = dc.metrics.stepUnit;
     const sDolap& start = static_cast<const sDolap&>(*figures[j]);
     int xs = start.x;
     const int ys = start.y;
@@ -135,13 +137,13 @@ void DrawBracket(FigureSpan figures, int j, int i, sDolap& end, Surface& surface
         prev != nullptr && prev->kind == KIND_AYIRGAC)
         xs -= Trunc(b * ReachLeft(prev->subtype));
 
-    const int lineStart = g_metrics.lineStart;
-    const int lineEnd = g_metrics.lineEnd;
-    const bool barok = g_published.drawingStyle == 0;
+    const int lineStart = dc.metrics.lineStart;
+    const int lineEnd = dc.metrics.lineEnd;
+    const bool barok = dc.settings.drawingStyle == 0;
     ScopedPen pen(surface, {Trunc(b * 0.48), COLOR_BLACK});
     if (ye == ys) {
         if (barok) {
-            DrawBracketText(end.voltaText, xs, xe, ys, top, surface);
+            DrawBracketText(end.voltaText, xs, xe, ys, top, dc, surface);
             Polyline(
                 surface,
                 {{xs, ys - 16 * s}, {xs, ys - top * b}, {xe, ys - top * b}, {xe, ys - 16 * s}});
@@ -150,14 +152,14 @@ void DrawBracket(FigureSpan figures, int j, int i, sDolap& end, Surface& surface
                                {xs + 2 * s, ys - slant * b},
                                {xe - 2 * s, ys - slant * b},
                                {xe, ys - 16 * s}});
-            DrawBracketText(end.voltaText, xs, xe, ys, top, surface);
+            DrawBracketText(end.voltaText, xs, xe, ys, top, dc, surface);
         }
         return;
     }
     // The start lies on the staff above: the bracket runs to that staff's
     // line end and on from the next staff's line start.
     if (barok) {
-        DrawBracketText(end.voltaText, xs, lineEnd, ys, top, surface);
+        DrawBracketText(end.voltaText, xs, lineEnd, ys, top, dc, surface);
         Polyline(surface, {{xs, ys - 16 * s}, {xs, ys - top * b}, {lineEnd, ys - top * b}});
         Polyline(surface, {{lineStart, ye - top * b}, {xe, ye - top * b}, {xe, ye - 16 * s}});
     } else {
@@ -165,35 +167,35 @@ void DrawBracket(FigureSpan figures, int j, int i, sDolap& end, Surface& surface
                  {{xs, ys - 16 * s}, {xs + 2 * s, ys - slant * b}, {lineEnd, ys - slant * b}});
         Polyline(surface,
                  {{lineStart, ye - slant * b}, {xe - 2 * s, ye - slant * b}, {xe, ye - 16 * s}});
-        DrawBracketText(end.voltaText, xs, lineEnd, ys, top, surface);
+        DrawBracketText(end.voltaText, xs, lineEnd, ys, top, dc, surface);
     }
 }
 
 }  // namespace
 
-void sDolap::Draw(FigureSpan figures, int index, Surface& surface) {
-    const int s = g_metrics.stepUnit;
+void sDolap::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
+    const int s = dc.metrics.stepUnit;
     if (subtype == DOLAP_START) {
         // Blue: a start with nothing after it yet; red: two starts in a row.
         if (surface.IsPrinting()) return;
         const int before = PreviousVolta(figures, index);
         if (before >= 0 && figures[before]->subtype == DOLAP_START) {
-            DrawStartMark(*this, COLOR_RED, surface);
+            DrawStartMark(*this, COLOR_RED, dc, surface);
             return;
         }
         const int after = NextVolta(figures, index);
         if (after < 0)
-            DrawStartMark(*this, COLOR_BLUE, surface);
+            DrawStartMark(*this, COLOR_BLUE, dc, surface);
         else if (figures[after]->subtype == DOLAP_START)
-            DrawStartMark(*this, COLOR_RED, surface);
+            DrawStartMark(*this, COLOR_RED, dc, surface);
         return;
     }
     if (subtype != DOLAP_END) return;
 
     const int j = PreviousVolta(figures, index);
     if (j >= 0 && figures[j]->subtype == DOLAP_START &&
-        y - figures[j]->y <= g_published.staffDistance * s) {
-        DrawBracket(figures, j, index, *this, surface);
+        y - figures[j]->y <= dc.settings.staffDistance * s) {
+        DrawBracket(figures, j, index, *this, dc, surface);
         return;
     }
     // An end without a start, or more than one staff below it.

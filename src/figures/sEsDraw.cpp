@@ -3,7 +3,7 @@
 
 #include "figures/FigureDrawing.h"
 #include "figures/GlyphTable.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sEs.h"
 
 namespace {
@@ -33,12 +33,12 @@ constexpr RestGlyph kRests[] = {
 // Every style but Barok, including Modern and style numbers no dialog offers,
 // takes the calligraphic rests. A value without a glyph draws no rest but
 // still writes its syllables.
-void sEs::Draw(FigureSpan, int, Surface& surface) {
+void sEs::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
     if (value >= 0 && value < static_cast<int>(std::size(kRests))) {
         const RestGlyph& g = kRests[value];
-        const bool barok = g_published.drawingStyle == 0;
-        const double rise = (barok ? g.barokRise : g.otherRise) * g_metrics.baseUnit;
-        DrawBitmap(barok ? g.barokId : g.otherId, x, Trunc(y - rise), surface);
+        const bool barok = dc.settings.drawingStyle == 0;
+        const double rise = (barok ? g.barokRise : g.otherRise) * dc.metrics.baseUnit;
+        DrawBitmap(barok ? g.barokId : g.otherId, x, Trunc(y - rise), dc, surface);
     }
-    DrawLyricSyllables(lyrics, x, y, surface);
+    DrawLyricSyllables(lyrics, x, y, dc, surface);
 }

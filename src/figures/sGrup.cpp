@@ -6,7 +6,7 @@
 
 #include "figures/sGrupDrawing.h"
 #include "model/Codes.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ constexpr std::size_t At(int i) {
 
 }  // namespace
 
-int GroupStyle() {
-    const int style = g_published.drawingStyle;
+int GroupStyle(const DrawContext& dc) {
+    const int style = dc.settings.drawingStyle;
     return style >= 1 && style <= 3 ? style : 0;
 }
 
@@ -25,10 +25,11 @@ double StackFactor(int style) {
     return style == 0 ? 1.667 : 1.333;
 }
 
-void sGrup::Add(int x, int y, int staffPos, int value, int articulation, Surface& surface) {
+void sGrup::Add(int x, int y, int staffPos, int value, int articulation, const DrawContext& dc,
+                Surface& surface) {
     // A note of a later staff, or one the arrays have no room for, starts a
     // group of its own.
-    if (count > 0 && (y > groupY || count >= MAX_NOTES)) Flush(surface);
+    if (count > 0 && (y > groupY || count >= MAX_NOTES)) Flush(dc, surface);
     if (count == 0) {
         groupY = y;
         lastValue = value;
@@ -36,7 +37,7 @@ void sGrup::Add(int x, int y, int staffPos, int value, int articulation, Surface
     }
     const int n = ++count;
     xs[At(n)] = x;
-    heights[At(n)] = staffPos * g_metrics.stepUnit;
+    heights[At(n)] = staffPos * dc.metrics.stepUnit;
     articulations[At(n)] = articulation;
     subgroupBreak[At(n)] = 0;
 
@@ -59,14 +60,14 @@ void sGrup::Add(int x, int y, int staffPos, int value, int articulation, Surface
     lastValue = value;
 }
 
-void sGrup::Flush(Surface& surface) {
+void sGrup::Flush(const DrawContext& dc, Surface& surface) {
     if (count >= 2) {
         ApplySubgroupSplits();
-        FitBeamLine();
-        PlaceBeamLine();
-        DrawBeamedRun(surface);
+        FitBeamLine(dc);
+        PlaceBeamLine(dc);
+        DrawBeamedRun(dc, surface);
     } else if (count == 1) {
-        DrawSingleNote(surface);
+        DrawSingleNote(dc, surface);
     }
     count = 0;
 }
@@ -92,8 +93,8 @@ void sGrup::ApplySubgroupSplits() {
 // nearest staff edge plus one pixel per step. A Barok beam is never flatter
 // than 0.1 nor steeper than 0.5; every other style, and fixed slopes, rise
 // by 0.25.
-void sGrup::FitBeamLine() {
-    const int su = g_metrics.stepUnit;
+void sGrup::FitBeamLine(const DrawContext& dc) {
+    const int su = dc.metrics.stepUnit;
     const double n = count;
     double sx = 0, sh = 0, sxh = 0, sxx = 0;
     for (int i = 1; i <= count; ++i) {
@@ -113,7 +114,7 @@ void sGrup::FitBeamLine() {
     // Notes that share one x (never laid out so, but possible in a hand-made
     // group) have no defined slope: take the flattest.
     slope = denominator != 0 ? (n * sxh - sx * sh) / denominator : 0.0;
-    if (GroupStyle() != 0 || g_published.fixedSlopes != 0) {
+    if (GroupStyle(dc) != 0 || dc.settings.fixedSlopes != 0) {
         slope = 0.25;
     } else {
         if (slope > -0.1 && slope < 0.1) slope = slope < 0 ? -0.1 : 0.1;
@@ -125,9 +126,9 @@ void sGrup::FitBeamLine() {
 
 // Pushes the line away from the heads by enough for the stems and the
 // stacked beams, on the side the stems point to.
-void sGrup::PlaceBeamLine() {
-    const int su = g_metrics.stepUnit;
-    const int style = GroupStyle();
+void sGrup::PlaceBeamLine(const DrawContext& dc) {
+    const int su = dc.metrics.stepUnit;
+    const int style = GroupStyle(dc);
     const double f = StackFactor(style);
     double lo = 0, hi = 0;
     for (int i = 1; i <= count; ++i) {
@@ -141,7 +142,7 @@ void sGrup::PlaceBeamLine() {
         hi = std::max(hi, r + su * depth * f);
     }
     stemsUp = 10.0 * su > meanHeight ? 1 : 0;
-    if (style == 0 && g_published.fixedSlopes == 0) {
+    if (style == 0 && dc.settings.fixedSlopes == 0) {
         if (stemsUp)
             intercept += (hi < 2 * su ? 7.0 * su : 5.0 * su + hi) - 3 * slope * su;
         else

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class Surface;
+struct DrawContext;
 
 class sGrup {
 public:
@@ -21,10 +22,11 @@ public:
 
     // Adds a note of value 3..6. A note of a lower staff closes the open group
     // first; so does a note that would not fit the arrays any more.
-    void Add(int x, int y, int staffPos, int value, int articulation, Surface& surface);
+    void Add(int x, int y, int staffPos, int value, int articulation, const DrawContext& dc,
+             Surface& surface);
     // Draws the group and empties it. The arrays keep their contents: the
     // drawing pass reads xs[1] and stemsUp after the flush.
-    void Flush(Surface& surface);
+    void Flush(const DrawContext& dc, Surface& surface);
     // Empties the group without drawing it (start of a pass).
     void Clear() { count = 0; }
     // A sub-group split follows the note added last.
@@ -56,10 +58,10 @@ public:
 
     // Steps of a flush, exposed for tests.
     void ApplySubgroupSplits();
-    void FitBeamLine();
-    void PlaceBeamLine();
+    void FitBeamLine(const DrawContext& dc);
+    void PlaceBeamLine(const DrawContext& dc);
 
 private:
-    void DrawBeamedRun(Surface& surface);
-    void DrawSingleNote(Surface& surface);
+    void DrawBeamedRun(const DrawContext& dc, Surface& surface);
+    void DrawSingleNote(const DrawContext& dc, Surface& surface);
 };

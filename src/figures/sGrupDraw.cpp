@@ -6,7 +6,7 @@
 #include "figures/GlyphTable.h"
 #include "figures/sGrup.h"
 #include "figures/sGrupDrawing.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 
 namespace {
 
@@ -20,51 +20,52 @@ bool OutsideStaff(int p) {
 
 }  // namespace
 
-void DrawOutsideStaffHead(int x, int staffY, int p, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawOutsideStaffHead(int x, int staffY, int p, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int a = Trunc(4.5 * bu);
     const int y0 = staffY;
     switch (p) {
         case 0:
         case 2:
         case 4:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, surface);
+            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, dc, surface);
             break;
         case 1:
         case 3:
-            DrawBitmap(160, x, y0 - p * su - 10 * bu, surface);
+            DrawBitmap(160, x, y0 - p * su - 10 * bu, dc, surface);
             break;
         case 16:
         case 18:
         case 20:
         case 22:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, surface);
-            DrawBitmap(149, x, y0 - 16 * su, surface);
+            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, dc, surface);
+            DrawBitmap(149, x, y0 - 16 * su, dc, surface);
             break;
         case 17:
         case 19:
         case 21:
-            DrawBitmap(156, x, y0 - p * su - a, surface);
+            DrawBitmap(156, x, y0 - p * su - a, dc, surface);
             break;
         default:
             break;
     }
     ScopedBrush brush(surface, {COLOR_BLACK});
-    if (p == 19 || p == 21) DrawBitmap(162, x, y0 - 35 * bu, surface);
+    if (p == 19 || p == 21) DrawBitmap(162, x, y0 - 35 * bu, dc, surface);
     // Strokes above come first; a low note has none, so its stem piece may
     // precede all of its strokes.
-    if (p < 5) DrawBitmap(149, x, y0 - 17 * bu, surface);
+    if (p < 5) DrawBitmap(149, x, y0 - 17 * bu, dc, surface);
     // The stem pieces reach from the staff; a head further out is joined.
     const int headY = y0 - (p + 1) * su;
-    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 17 * bu + 81 * su / 30, surface);
-    if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 16 * su, surface);
-    DrawCalligraphicLedgers(x, 2 * su, y0, p, p + 1, surface);
+    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 17 * bu + 81 * su / 30, dc, surface);
+    if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 16 * su, dc, surface);
+    DrawCalligraphicLedgers(x, 2 * su, y0, p, p + 1, dc, surface);
 }
 
-void DrawShortNoteArticulation(int code, double xa, double ya, int staffY, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawShortNoteArticulation(int code, double xa, double ya, int staffY, const DrawContext& dc,
+                               Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     ya = std::min(ya, staffY - 17.2 * su);
     if (code == 2 || code == 6) {
         ScopedBrush brush(surface, {COLOR_BLACK});
@@ -90,11 +91,11 @@ void DrawStem(const sGrup& g, int x0, int x1, int x2, int x3, int from, double e
     surface.Polygon(corners);
 }
 
-void DrawBarokNote(const sGrup& g, int i, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawBarokNote(const sGrup& g, int i, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int x = g.xs[At(i)], h = g.heights[At(i)], p = h / su;
     const int y0 = g.groupY;
-    DrawBitmap(168, x + su, y0 - h - 2 * su, surface);
+    DrawBitmap(168, x + su, y0 - h - 2 * su, dc, surface);
     const int from = y0 - h - su;
     if (g.stemsUp) {
         const int outer = x + Trunc(3.4 * su), inner = outer - Trunc(0.2 * su);
@@ -119,81 +120,82 @@ void DrawBarokNote(const sGrup& g, int i, Surface& surface) {
 
 // Stem ends of the Hattat styles: from the head (or from inside the staff)
 // to short of the main beam.
-double HattatHeadOffset(bool up) {
-    return up ? 0.0 : 1.5 * g_metrics.stepUnit;
+double HattatHeadOffset(bool up, int su) {
+    return up ? 0.0 : 1.5 * su;
 }
-double HattatBeamOffset(bool up) {
-    return up ? -g_metrics.stepUnit : 1.3 * g_metrics.stepUnit;
+double HattatBeamOffset(bool up, int su) {
+    return up ? -su : 1.3 * su;
 }
 
 // A Hattat note above or below the staff: the outside-staff head, and a stem
 // that starts inside the staff and runs past the head to the beam. When the
 // beam lies on the staff's side of the head, the stem starts at the head, so
 // that it meets it.
-void DrawOutsideBeamedNote(const sGrup& g, int i, int x, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawOutsideBeamedNote(const sGrup& g, int i, int x, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int p = g.heights[At(i)] / su;
     const bool up = g.stemsUp != 0;
-    DrawOutsideStaffHead(Trunc(x + 0.7 * su), g.groupY, p, surface);
+    DrawOutsideStaffHead(Trunc(x + 0.7 * su), g.groupY, p, dc, surface);
     int from = Trunc((p >= STAFF_T ? g.groupY - 11 * su : g.groupY - 4 * su) - Trunc(4.5 * su) +
-                     HattatHeadOffset(up));
+                     HattatHeadOffset(up, su));
     const bool beamTowardStaff = (p < STAFF_T) == up;
     if (beamTowardStaff) from = g.groupY - (p + 1) * su;
     const int p0 = x + 2 * su;
-    DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.13 * su), p0, from, HattatBeamOffset(up),
+    DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.13 * su), p0, from, HattatBeamOffset(up, su),
              surface);
 }
 
-void DrawHattat1Note(const sGrup& g, int i, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawHattat1Note(const sGrup& g, int i, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int x = g.xs[At(i)], h = g.heights[At(i)], p = h / su;
     if (OutsideStaff(p)) {
-        DrawOutsideBeamedNote(g, i, x, surface);
+        DrawOutsideBeamedNote(g, i, x, dc, surface);
         return;
     }
     const bool up = g.stemsUp != 0;
     const int d = Trunc(g.groupY - h - (up ? 2.6 : 1.5) * su);
-    DrawBitmap(up ? 171 : 173, Trunc(x + 0.2 * su), d, surface);
-    const int from = Trunc(d + HattatHeadOffset(up));
+    DrawBitmap(up ? 171 : 173, Trunc(x + 0.2 * su), d, dc, surface);
+    const int from = Trunc(d + HattatHeadOffset(up, su));
     if (up) {
         const int p0 = x + 2 * su;
-        DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.1 * su), p0, from, HattatBeamOffset(up),
-                 surface);
+        DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.1 * su), p0, from,
+                 HattatBeamOffset(up, su), surface);
     } else {
         const int p0 = Trunc(x + 1.7 * su);
         const int p1 = Trunc(p0 + 0.18 * su);
-        DrawStem(g, p0, p1, p1, Trunc(p0 + 0.1 * su), from, HattatBeamOffset(up), surface);
+        DrawStem(g, p0, p1, p1, Trunc(p0 + 0.1 * su), from, HattatBeamOffset(up, su), surface);
     }
 }
 
-void DrawHattat2Note(const sGrup& g, int i, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawHattat2Note(const sGrup& g, int i, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int x = g.xs[At(i)], h = g.heights[At(i)], p = h / su;
     if (OutsideStaff(p)) {
-        DrawOutsideBeamedNote(g, i, Trunc(x - 0.6 * su), surface);
+        DrawOutsideBeamedNote(g, i, Trunc(x - 0.6 * su), dc, surface);
         return;
     }
     const bool up = g.stemsUp != 0;
     const int d = Trunc(g.groupY - h - (up ? 1.9 : 1.7) * su);
-    DrawBitmap(p % 2 != 0 ? 164 : 165, x, d, surface);
-    const int from = Trunc(d + HattatHeadOffset(up));
+    DrawBitmap(p % 2 != 0 ? 164 : 165, x, d, dc, surface);
+    const int from = Trunc(d + HattatHeadOffset(up, su));
     if (up) {
         const int p0 = Trunc(x + 1.4 * su);
-        DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.1 * su), p0, from, HattatBeamOffset(up),
-                 surface);
+        DrawStem(g, p0, p0 - Trunc(0.18 * su), p0 - Trunc(0.1 * su), p0, from,
+                 HattatBeamOffset(up, su), surface);
     } else {
         const int p0 = Trunc(x + 0.9 * su);
         const int p1 = Trunc(p0 + 0.18 * su);
-        DrawStem(g, p0, p1, p1, Trunc(p0 + 0.1 * su), from, HattatBeamOffset(up), surface);
+        DrawStem(g, p0, p1, p1, Trunc(p0 + 0.1 * su), from, HattatBeamOffset(up, su), surface);
     }
 }
 
 // Staccato and accent above the beam with stems up, above the head with
 // stems down.
-void DrawBeamedArticulation(const sGrup& g, int i, int style, Surface& surface) {
+void DrawBeamedArticulation(const sGrup& g, int i, int style, const DrawContext& dc,
+                            Surface& surface) {
     const int code = g.articulations[At(i)];
     if (code <= 1) return;
-    const int su = g_metrics.stepUnit;
+    const int su = dc.metrics.stepUnit;
     double xa, ya;
     if (g.stemsUp) {
         xa = g.xs[At(i)] + (style == 0 ? 3 : 2) * su;
@@ -202,7 +204,7 @@ void DrawBeamedArticulation(const sGrup& g, int i, int style, Surface& surface) 
         xa = g.xs[At(i)] + 2 * su;
         ya = g.groupY - g.heights[At(i)] - 4 * su;
     }
-    DrawShortNoteArticulation(code, xa, ya, g.groupY, surface);
+    DrawShortNoteArticulation(code, xa, ya, g.groupY, dc, surface);
 }
 
 // One quadrilateral of a beam or stub.
@@ -220,25 +222,25 @@ Point Middle(Point a, Point b) {
 
 }  // namespace
 
-void sGrup::DrawBeamedRun(Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int style = GroupStyle();
+void sGrup::DrawBeamedRun(const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int style = GroupStyle(dc);
     const bool up = stemsUp != 0;
     ScopedBrush brush(surface, {COLOR_BLACK});
 
     for (int i = 1; i <= count; ++i) {
         switch (style) {
             case 1:
-                DrawHattat1Note(*this, i, surface);
+                DrawHattat1Note(*this, i, dc, surface);
                 break;
             case 2:
-                DrawHattat2Note(*this, i, surface);
+                DrawHattat2Note(*this, i, dc, surface);
                 break;
             default:
-                DrawBarokNote(*this, i, surface);
+                DrawBarokNote(*this, i, dc, surface);
                 break;
         }
-        DrawBeamedArticulation(*this, i, style, surface);
+        DrawBeamedArticulation(*this, i, style, dc, surface);
     }
 
     // The second edge of the beams: one step unit above the line in Barok;

@@ -3,7 +3,7 @@
 #include "figures/GlyphTable.h"
 #include "figures/sGrup.h"
 #include "figures/sGrupDrawing.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 
 namespace {
 
@@ -16,16 +16,17 @@ void DrawFlagStem(int left, int right, int from, int to, Surface& surface) {
 // Barok and Modern: the eighth-note pictures carry head, stem and first flag
 // inside the staff; above and below it the head, a separate flag and a drawn
 // stem. Further flags stack along the stem.
-void DrawBarokSingle(int x, int y0, int h, int flags, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawBarokSingle(int x, int y0, int h, int flags, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int p = h / su;
     const int ledgerWidth = surface.IsPrinting() ? su / 3 : 4;
     if (p > 15) {
-        DrawBitmap(168, x + su, y0 - h - 2 * su, surface);
-        DrawBitmap(183, x + su, y0 - 15 * su, surface);
+        DrawBitmap(168, x + su, y0 - h - 2 * su, dc, surface);
+        DrawBitmap(183, x + su, y0 - 15 * su, dc, surface);
         DrawFlagStem(Trunc(x + 1.17 * su), Trunc(x + 1.34 * su), y0 - h - su, y0 - 9 * su, surface);
         int q = y0 - 15 * su + Trunc(3.5 * su);
-        for (int k = 1; k < flags; ++k, q += Trunc(2.9 * su)) DrawBitmap(180, x + su, q, surface);
+        for (int k = 1; k < flags; ++k, q += Trunc(2.9 * su))
+            DrawBitmap(180, x + su, q, dc, surface);
         ScopedPen pen(surface, {ledgerWidth, COLOR_BLACK});
         for (int s = 17; s <= p + 1; s += 2) {
             const int left = Trunc(x + 0.45 * su);
@@ -34,23 +35,24 @@ void DrawBarokSingle(int x, int y0, int h, int flags, Surface& surface) {
         }
     } else if (p >= STAFF_T) {
         const int top = y0 - h - 2 * su;
-        DrawBitmap(179, x + su, top, surface);
+        DrawBitmap(179, x + su, top, dc, surface);
         int q = top + Trunc(5.5 * su);
-        for (int k = 1; k < flags; ++k, q += Trunc(2.9 * su)) DrawBitmap(180, x + su, q, surface);
+        for (int k = 1; k < flags; ++k, q += Trunc(2.9 * su))
+            DrawBitmap(180, x + su, q, dc, surface);
     } else if (p >= 5) {
         const int top = y0 - h - 8 * su;
-        DrawBitmap(181, Trunc(x + 0.5 * su), top, surface);
+        DrawBitmap(181, Trunc(x + 0.5 * su), top, dc, surface);
         int q = top - Trunc(2.8 * su);
         for (int k = 1; k < flags; ++k, q -= Trunc(2.8 * su))
-            DrawBitmap(182, Trunc(x + 2.5 * su), q, surface);
+            DrawBitmap(182, Trunc(x + 2.5 * su), q, dc, surface);
     } else {
-        DrawBitmap(168, Trunc(x + 0.5 * su), y0 - h - 2 * su, surface);
-        DrawBitmap(184, Trunc(x + 0.5 * su), y0 - 13 * su, surface);
+        DrawBitmap(168, Trunc(x + 0.5 * su), y0 - h - 2 * su, dc, surface);
+        DrawBitmap(184, Trunc(x + 0.5 * su), y0 - 13 * su, dc, surface);
         DrawFlagStem(Trunc(x + 2.67 * su), Trunc(x + 2.84 * su), y0 - 13 * su, y0 - h - su,
                      surface);
         int q = y0 - 13 * su - Trunc(2.8 * su);
         for (int k = 1; k < flags; ++k, q -= Trunc(2.8 * su))
-            DrawBitmap(182, Trunc(x + 2.5 * su), q, surface);
+            DrawBitmap(182, Trunc(x + 2.5 * su), q, dc, surface);
         ScopedPen pen(surface, {ledgerWidth, COLOR_BLACK});
         for (int s = 5; s > p; s -= 2) {
             surface.MoveTo(x, y0 - s * su);
@@ -61,8 +63,8 @@ void DrawBarokSingle(int x, int y0, int h, int flags, Surface& surface) {
 
 // Hattat flags: filled parallelograms from the stem end R, stacked downward
 // for stems down (p ≥ 10) and upward for stems up.
-void DrawHattatFlags(int x, int r, int p, int flags, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawHattatFlags(int x, int r, int p, int flags, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int left = Trunc(x + 0.5 * su), right = Trunc(x + 2.5 * su);
     const bool down = p >= STAFF_T;
     const double y[4] = {down ? 5.65 : 0.35, down ? 5.05 : -0.25, down ? 4.3 : -1.0,
@@ -79,67 +81,66 @@ void DrawHattatFlags(int x, int r, int p, int flags, Surface& surface) {
 
 // Stem end of a Hattat note outside the staff: the head stands outside, the
 // stem starts inside.
-int OutsideStemEnd(int y0, int p) {
-    const int su = g_metrics.stepUnit;
+int OutsideStemEnd(int y0, int p, int su) {
     return (p < STAFF_T ? y0 - 4 * su : y0 - 13 * su) - Trunc(4.7 * su);
 }
 
-void DrawHattat1Single(int x, int y0, int h, int flags, Surface& surface) {
-    const int su = g_metrics.stepUnit;
+void DrawHattat1Single(int x, int y0, int h, int flags, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
     const int p = h / su;
     int r;
     if (p < 5 || p > 15) {
-        DrawOutsideStaffHead(x, y0, p, surface);
-        r = OutsideStemEnd(y0, p);
+        DrawOutsideStaffHead(x, y0, p, dc, surface);
+        r = OutsideStemEnd(y0, p, su);
     } else if (p < STAFF_T) {
         r = y0 - p * su - Trunc(4.7 * su);
-        DrawBitmap(134, x, r, surface);
+        DrawBitmap(134, x, r, dc, surface);
     } else {
         r = y0 - (p + 2) * su;
-        DrawBitmap(131, x, r, surface);
+        DrawBitmap(131, x, r, dc, surface);
     }
-    DrawHattatFlags(x, r, p, flags, surface);
+    DrawHattatFlags(x, r, p, flags, dc, surface);
 }
 
-void DrawHattat2Single(int x, int y0, int h, int flags, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawHattat2Single(int x, int y0, int h, int flags, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int p = h / su;
     int r;
     if (p < 5 || p > 15) {
-        DrawOutsideStaffHead(x, y0, p, surface);
-        r = OutsideStemEnd(y0, p);
+        DrawOutsideStaffHead(x, y0, p, dc, surface);
+        r = OutsideStemEnd(y0, p, su);
     } else {
         const int d = Trunc(y0 - (p + 1.8) * su);
-        DrawBitmap(p % 2 != 0 ? 164 : 165, x, d, surface);
+        DrawBitmap(p % 2 != 0 ? 164 : 165, x, d, dc, surface);
         if (p < STAFF_T) {
-            DrawBitmap(149, x, d - 5 * bu, surface);
+            DrawBitmap(149, x, d - 5 * bu, dc, surface);
             r = y0 - p * su - Trunc(4.7 * su);
         } else {
-            DrawBitmap(149, x - bu, d + Trunc(4.1 * bu), surface);
+            DrawBitmap(149, x - bu, d + Trunc(4.1 * bu), dc, surface);
             r = y0 - (p + 2) * su;
         }
     }
-    DrawHattatFlags(x, r, p, flags, surface);
+    DrawHattatFlags(x, r, p, flags, dc, surface);
 }
 
 }  // namespace
 
-void sGrup::DrawSingleNote(Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int style = GroupStyle();
+void sGrup::DrawSingleNote(const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int style = GroupStyle(dc);
     const int x = xs[1], h = heights[1], y0 = groupY;
     const int flags = sharedBeams[1];
     ScopedBrush brush(surface, {COLOR_BLACK});
     switch (style) {
         case 1:
-            DrawHattat1Single(x, y0, h, flags, surface);
+            DrawHattat1Single(x, y0, h, flags, dc, surface);
             break;
         case 2:
-            DrawHattat2Single(x, y0, h, flags, surface);
+            DrawHattat2Single(x, y0, h, flags, dc, surface);
             break;
         default:
-            DrawBarokSingle(x, y0, h, flags, surface);
+            DrawBarokSingle(x, y0, h, flags, dc, surface);
             break;
     }
 
@@ -156,5 +157,5 @@ void sGrup::DrawSingleNote(Surface& surface) {
         xa = x + 1.5 * su;
         ya = h < 9 * su ? y0 - h - (1.8 * flags + 6) * su : y0 - (2.2 * flags + 15) * su;
     }
-    DrawShortNoteArticulation(code, xa, ya, y0, surface);
+    DrawShortNoteArticulation(code, xa, ya, y0, dc, surface);
 }

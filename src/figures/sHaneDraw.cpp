@@ -4,7 +4,7 @@
 
 #include "figures/FigureDrawing.h"
 #include "figures/GlyphTable.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sHane.h"
 
 namespace {
@@ -33,9 +33,9 @@ int MetronomeGlyph(int unit) {
 // The stack of a marker, bottom to top. The figure's own drawing shows the
 // metre only when both numbers are given; the dialog's preview shows each
 // number as soon as it is given, and draws the usul a little larger.
-void DrawStack(const sHane& h, bool preview, Surface& surface) {
-    const int b = g_metrics.baseUnit;
-    const int s = g_metrics.stepUnit;
+void DrawStack(const sHane& h, bool preview, const DrawContext& dc, Surface& surface) {
+    const int b = dc.metrics.baseUnit;
+    const int s = dc.metrics.stepUnit;
     const int x = h.x;
     const Font nameFont{"Arial Narrow", Trunc(7.0 * b), 800, false};
     const Font usulFont{"Arial Narrow", preview ? 6 * b : Trunc(5.5 * b), 400, false};
@@ -61,7 +61,7 @@ void DrawStack(const sHane& h, bool preview, Surface& surface) {
     }
     if (h.metronome > 0) {
         line -= 3 * s;
-        DrawBitmap(MetronomeGlyph(h.unit), x + s, line, surface);
+        DrawBitmap(MetronomeGlyph(h.unit), x + s, line, dc, surface);
         ScopedFont font(surface, usulFont);
         surface.TextOut(x + 3 * s, line, "= " + std::to_string(h.metronome));
     }
@@ -74,19 +74,19 @@ void DrawStack(const sHane& h, bool preview, Surface& surface) {
 
 }  // namespace
 
-void sHane::Draw(FigureSpan, int, Surface& surface) {
+void sHane::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
     // A small blue cross marks, on screen, the end of the passage played again
     // after a segno jump.
     if (endsPassage != 0 && !surface.IsPrinting()) {
-        const int b = g_metrics.baseUnit;
-        const int s = g_metrics.stepUnit;
+        const int b = dc.metrics.baseUnit;
+        const int s = dc.metrics.stepUnit;
         ScopedPen pen(surface, {1, COLOR_BLUE});
         Polyline(surface, {{x + b, y - 22 * s}, {x + b, y - 20 * s}});
         Polyline(surface, {{x - b, y - 21 * s}, {x + 3 * b, y - 21 * s}});
     }
-    DrawStack(*this, false, surface);
+    DrawStack(*this, false, dc, surface);
 }
 
-void sHane::DrawPreview(Surface& surface) const {
-    DrawStack(*this, true, surface);
+void sHane::DrawPreview(const DrawContext& dc, Surface& surface) const {
+    DrawStack(*this, true, dc, surface);
 }

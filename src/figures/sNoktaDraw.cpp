@@ -3,13 +3,13 @@
 
 #include "figures/FigureDrawing.h"
 #include "figures/GlyphTable.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sNokta.h"
 #include "model/sNota.h"
 
-void sNokta::Draw(FigureSpan figures, int index, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void sNokta::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     // After a note the dot keeps a fixed distance from the head; after
     // anything else it stands at its own x.
     int left = x;
@@ -19,5 +19,5 @@ void sNokta::Draw(FigureSpan figures, int index, Surface& surface) {
     // A note on a line gets its dot in the space below; a note in a space
     // gets it level with the head.
     const int top = y - staffPos * su - (staffPos % 2 == 0 ? bu : 3 * bu);
-    DrawBitmap(421, left, top, surface);
+    DrawBitmap(421, left, top, dc, surface);
 }

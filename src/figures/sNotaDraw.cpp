@@ -4,7 +4,7 @@
 #include "figures/FigureDrawing.h"
 #include "figures/GlyphTable.h"
 #include "figures/sGrup.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sNota.h"
 
 namespace {
@@ -13,8 +13,8 @@ enum NoteStyle { BAROK = 0, HATTAT1 = 1, HATTAT2 = 2 };
 
 // Barok and Modern draw notes alike. A score file can carry a style number no
 // dialog offers; such a style draws as Barok, the program's first style.
-NoteStyle CurrentNoteStyle() {
-    const int style = g_published.drawingStyle;
+NoteStyle CurrentNoteStyle(const DrawContext& dc) {
+    const int style = dc.settings.drawingStyle;
     if (style == HATTAT1 || style == HATTAT2) return static_cast<NoteStyle>(style);
     return BAROK;
 }
@@ -30,17 +30,17 @@ void DrawStraightLedgers(int p, int penWidth, Surface& surface, DrawLine line) {
     for (int h = 5; h > p; h -= 2) line(h);
 }
 
-void DrawBarok(const sNota& n, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawBarok(const sNota& n, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int x = n.x, y = n.y, p = n.staffPos, v = n.value;
     const int top = y - p * su;
     if (v == 0)
-        DrawBitmap(139, x + bu, top - Trunc(4.0 * bu), surface);
+        DrawBitmap(139, x + bu, top - Trunc(4.0 * bu), dc, surface);
     else if (p >= STAFF_T)
-        DrawBitmap(v == 1 ? 143 : 142, x + su, top - Trunc(4.1 * bu), surface);
+        DrawBitmap(v == 1 ? 143 : 142, x + su, top - Trunc(4.1 * bu), dc, surface);
     else
-        DrawBitmap(v == 1 ? 144 : 145, x + bu, top - Trunc(18.7 * bu), surface);
+        DrawBitmap(v == 1 ? 144 : 145, x + bu, top - Trunc(18.7 * bu), dc, surface);
 
     // Half and quarter notes shorten their ledger lines by one base unit, on
     // the left above the staff and on the right below it; whole notes take
@@ -54,114 +54,114 @@ void DrawBarok(const sNota& n, Surface& surface) {
         surface.LineTo(right, y - h * su);
     });
 
-    if (v > 0 && p > 17) DrawBitmap(146, x + su, y - 33 * bu, surface);
-    if (v > 0 && p < 4) DrawBitmap(147, x + bu, Trunc(y - 24.5 * bu), surface);
+    if (v > 0 && p > 17) DrawBitmap(146, x + su, y - 33 * bu, dc, surface);
+    if (v > 0 && p < 4) DrawBitmap(147, x + bu, Trunc(y - 24.5 * bu), dc, surface);
 }
 
 // Quarter notes of both Hattat styles above or below the staff: their heads
 // are strokes of their own, so a note on a ledger position draws no stroke
 // for that position.
-void DrawHattatOutsideQuarter(const sNota& n, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawHattatOutsideQuarter(const sNota& n, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int x = n.x, y = n.y, p = n.staffPos;
     const int a = Trunc(4.5 * bu);
     const int head = y - p * su - a;
     switch (p) {
         case 1:
         case 3:
-            DrawBitmap(160, x, y - p * su - 10 * bu, surface);
+            DrawBitmap(160, x, y - p * su - 10 * bu, dc, surface);
             break;
         case 16:
         case 18:
         case 20:
         case 22:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), head, surface);
-            DrawBitmap(149, x, y - 14 * su - a, surface);
+            DrawBitmap(150, Trunc(x - 0.8 * bu), head, dc, surface);
+            DrawBitmap(149, x, y - 14 * su - a, dc, surface);
             break;
         case 17:
         case 19:
         case 21:
-            DrawBitmap(156, x, head, surface);
+            DrawBitmap(156, x, head, dc, surface);
             break;
         default:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), head, surface);
+            DrawBitmap(150, Trunc(x - 0.8 * bu), head, dc, surface);
             break;
     }
-    if (p == 19 || p == 21) DrawBitmap(162, x, y - 35 * bu, surface);
+    if (p == 19 || p == 21) DrawBitmap(162, x, y - 35 * bu, dc, surface);
     // A low note has strokes below the staff only, so its stem piece may come
     // before all of its strokes.
-    if (p < 5) DrawBitmap(149, x, y - 17 * bu, surface);
+    if (p < 5) DrawBitmap(149, x, y - 17 * bu, dc, surface);
     // The stem pieces reach from the staff; a head further out is joined.
     const int headY = y - (p + 1) * su;
-    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y - 17 * bu + 81 * su / 30, surface);
-    if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y - 14 * su - a, surface);
-    DrawCalligraphicLedgers(x, 2 * su, y, p, p + 1, surface);
+    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y - 17 * bu + 81 * su / 30, dc, surface);
+    if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y - 14 * su - a, dc, surface);
+    DrawCalligraphicLedgers(x, 2 * su, y, p, p + 1, dc, surface);
 }
 
 bool IsOutsideStaff(int p) {
     return p < 5 || p > 15;
 }
 
-void DrawHattat1(const sNota& n, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawHattat1(const sNota& n, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int x = n.x, y = n.y, p = n.staffPos, v = n.value;
     if (v == 2) {
         if (IsOutsideStaff(p))
-            DrawHattatOutsideQuarter(n, surface);
+            DrawHattatOutsideQuarter(n, dc, surface);
         else if (p >= STAFF_T)
-            DrawBitmap(131, x, y - p * su - Trunc(4.1 * bu), surface);
+            DrawBitmap(131, x, y - p * su - Trunc(4.1 * bu), dc, surface);
         else
-            DrawBitmap(134, x, y - p * su - 9 * bu, surface);
+            DrawBitmap(134, x, y - p * su - 9 * bu, dc, surface);
         return;
     }
     const int a = Trunc(4.5 * bu);
     const int b = Trunc(11.8 * bu);
     if (v == 0)
-        DrawBitmap(132, x, y - p * su - a, surface);
+        DrawBitmap(132, x, y - p * su - a, dc, surface);
     else if (p >= STAFF_T)
-        DrawBitmap(133, x, y - p * su - a, surface);
+        DrawBitmap(133, x, y - p * su - a, dc, surface);
     else
-        DrawBitmap(135, x, y - p * su - b, surface);
-    if (v == 1 && p > 18) DrawBitmap(163, x, y - 37 * bu, surface);
-    DrawCalligraphicLedgers(x - bu, 3 * su, y, p + 1, p, surface);
+        DrawBitmap(135, x, y - p * su - b, dc, surface);
+    if (v == 1 && p > 18) DrawBitmap(163, x, y - 37 * bu, dc, surface);
+    DrawCalligraphicLedgers(x - bu, 3 * su, y, p + 1, p, dc, surface);
 }
 
-void DrawHattat2(const sNota& n, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawHattat2(const sNota& n, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int x = n.x, y = n.y, p = n.staffPos, v = n.value;
     if (v == 2) {
         if (IsOutsideStaff(p)) {
-            DrawHattatOutsideQuarter(n, surface);
+            DrawHattatOutsideQuarter(n, dc, surface);
             return;
         }
         const int head = Trunc(y - (p + 1.8) * su);
-        DrawBitmap(p % 2 == 0 ? 165 : 164, x, head, surface);
+        DrawBitmap(p % 2 == 0 ? 165 : 164, x, head, dc, surface);
         if (p >= STAFF_T)
-            DrawBitmap(149, x - bu, head + Trunc(4.1 * bu), surface);
+            DrawBitmap(149, x - bu, head + Trunc(4.1 * bu), dc, surface);
         else
-            DrawBitmap(149, x, head - 5 * bu, surface);
+            DrawBitmap(149, x, head - 5 * bu, dc, surface);
         return;
     }
     const int a = Trunc(4.5 * bu);
-    DrawBitmap(132, x, y - p * su - a, surface);
+    DrawBitmap(132, x, y - p * su - a, dc, surface);
     if (v == 1) {
         if (p >= STAFF_T)
-            DrawBitmap(149, x, y - p * su + Trunc(a * 0.3), surface);
+            DrawBitmap(149, x, y - p * su + Trunc(a * 0.3), dc, surface);
         else
-            DrawBitmap(149, x, y - p * su - Trunc(11.8 * bu), surface);
-        if (p > 18) DrawBitmap(163, Trunc(x - 1.2 * bu), Trunc(y - 37.5 * bu), surface);
+            DrawBitmap(149, x, y - p * su - Trunc(11.8 * bu), dc, surface);
+        if (p > 18) DrawBitmap(163, Trunc(x - 1.2 * bu), Trunc(y - 37.5 * bu), dc, surface);
     }
-    DrawCalligraphicLedgers(x - bu, 3 * su, y, p + 1, p, surface);
+    DrawCalligraphicLedgers(x - bu, 3 * su, y, p + 1, p, dc, surface);
 }
 
-void DrawGraceNote(const sNota& n, NoteStyle style, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawGraceNote(const sNota& n, NoteStyle style, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int x = n.x, y = n.y, p = n.staffPos;
-    DrawBitmap(style == BAROK ? 419 : 420, x + su, y - (p * su + 11 * bu), surface);
+    DrawBitmap(style == BAROK ? 419 : 420, x + su, y - (p * su + 11 * bu), dc, surface);
     const int width = surface.IsPrinting() ? su / 8 : 3;
     DrawStraightLedgers(p, width, surface, [&](int h) {
         surface.MoveTo(x + bu, y - h * su);
@@ -171,9 +171,9 @@ void DrawGraceNote(const sNota& n, NoteStyle style, Surface& surface) {
 
 // Fermata, staccato dot and accent wedge above the staff; they rise with
 // notes above position 12 and with stem-up notes on positions 8 to 10.
-void DrawArticulation(const sNota& n, NoteStyle style, Surface& surface) {
-    const int su = g_metrics.stepUnit;
-    const int bu = g_metrics.baseUnit;
+void DrawArticulation(const sNota& n, NoteStyle style, const DrawContext& dc, Surface& surface) {
+    const int su = dc.metrics.stepUnit;
+    const int bu = dc.metrics.baseUnit;
     const int p = n.staffPos, v = n.value, code = n.articulation;
     int ya = n.y;
     if (p > 12)
@@ -183,7 +183,7 @@ void DrawArticulation(const sNota& n, NoteStyle style, Surface& surface) {
     int xa = style == BAROK ? n.x : n.x - su;
     if (p <= STAFF_T && v > 0) xa += bu;
 
-    if (code == 1 || code == 5) DrawBitmap(452, xa + bu, ya - 36 * bu, surface);
+    if (code == 1 || code == 5) DrawBitmap(452, xa + bu, ya - 36 * bu, dc, surface);
     if (code == 2 || code == 6) {
         ScopedBrush brush(surface, {COLOR_BLACK});
         surface.Ellipse(xa + 2 * su, Trunc(ya - 17.25 * su), Trunc(xa + 2.75 * su),
@@ -202,27 +202,27 @@ void DrawArticulation(const sNota& n, NoteStyle style, Surface& surface) {
 // A duration code outside 0..7 cannot be entered, only read from a damaged
 // file: such a note draws nothing and writes no syllables, but still gets the
 // stem direction its position implies, so that ties keep a defined shape.
-void sNota::Draw(FigureSpan, int, Surface& surface) {
-    const NoteStyle style = CurrentNoteStyle();
+void sNota::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
+    const NoteStyle style = CurrentNoteStyle(dc);
     if (value >= 3 && value <= 6) {
-        if (g_activeGroup != nullptr)
-            g_activeGroup->Add(x, y, staffPos, value, articulation, surface);
+        if (dc.activeGroup != nullptr)
+            dc.activeGroup->Add(x, y, staffPos, value, articulation, dc, surface);
     } else if (value == VALUE_GRACE) {
-        DrawGraceNote(*this, style, surface);
+        DrawGraceNote(*this, style, dc, surface);
     } else if (value >= 0 && value <= 2) {
         switch (style) {
             case BAROK:
-                DrawBarok(*this, surface);
+                DrawBarok(*this, dc, surface);
                 break;
             case HATTAT1:
-                DrawHattat1(*this, surface);
+                DrawHattat1(*this, dc, surface);
                 break;
             case HATTAT2:
-                DrawHattat2(*this, surface);
+                DrawHattat2(*this, dc, surface);
                 break;
         }
-        DrawArticulation(*this, style, surface);
+        DrawArticulation(*this, style, dc, surface);
     }
-    if (value >= 0 && value <= 6) DrawLyricSyllables(lyrics, x, y, surface);
+    if (value >= 0 && value <= 6) DrawLyricSyllables(lyrics, x, y, dc, surface);
     stemDir = value == 0 ? 0 : (staffPos >= STAFF_T ? -1 : 1);
 }

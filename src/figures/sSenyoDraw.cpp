@@ -1,11 +1,11 @@
 // Drawing of segno and coda signs and of the screen-only jump mark.
 #include "figures/FigureDrawing.h"
 #include "figures/GlyphTable.h"
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sSenyo.h"
 
-void sSenyo::Draw(FigureSpan, int, Surface& surface) {
-    const int s = g_metrics.stepUnit;
+void sSenyo::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
+    const int s = dc.metrics.stepUnit;
     switch (subtype) {
         case SENYO_MARK: {
             if (surface.IsPrinting()) return;
@@ -18,13 +18,13 @@ void sSenyo::Draw(FigureSpan, int, Surface& surface) {
             break;
         }
         case SENYO:
-            DrawBitmap(448, x, y - 20 * s, surface);
+            DrawBitmap(448, x, y - 20 * s, dc, surface);
             break;
         case KODA:
-            DrawBitmap(451, x, y - 20 * s, surface);
+            DrawBitmap(451, x, y - 20 * s, dc, surface);
             break;
         case SENYO2:
-            DrawBitmap(450, x, y - 20 * s, surface);
+            DrawBitmap(450, x, y - 20 * s, dc, surface);
             break;
         default:
             break;

@@ -49,8 +49,9 @@ std::unique_ptr<sAriza> MakeAccidental(int komaTenths) {
         std::min_element(AREL_EZGI_CODES.begin(), AREL_EZGI_CODES.end(), [&](auto a, auto b) {
             return std::abs(a.first - komaTenths) < std::abs(b.first - komaTenths);
         });
-    auto accidental = std::make_unique<sAriza>(nearest->second, -1);
-    if (accidental->komaTenths != komaTenths) accidental->ChangeAccidental(komaTenths, -1);
+    auto accidental = std::make_unique<sAriza>(nearest->second, -1, SYSTEM_AREL_EZGI);
+    if (accidental->komaTenths != komaTenths)
+        accidental->ChangeAccidental(komaTenths, -1, SYSTEM_AREL_EZGI);
     return accidental;
 }
 
@@ -222,7 +223,6 @@ void ResetDocument(CRuvenkDoc& doc) {
     doc.voltaHeightDefault = 0;
     doc.hideTitle = doc.hideComposer = doc.hideLyricist = doc.hideMakam = doc.hideForm = 0;
     doc.lyricist.clear();
-    doc.PublishSettings();
 }
 
 void FillTitle(CRuvenkDoc& doc, const SymbTrFileName& name, const std::vector<Section>& sections,
@@ -318,7 +318,6 @@ bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkD
     for (const auto& entry : doc.keySignature)
         otherKey = otherKey || !ArelEzgiAmount(entry->komaTenths);
     doc.showKomaValue = builder.HasOtherAmounts() || otherKey ? 1 : 0;
-    doc.PublishSettings();
     doc.cursorIndex = 0;
     doc.lastCursorIndex = 0;
     doc.markIndex = -1;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "model/Catalogue.h"
-#include "model/ProcessState.h"
 #include "model/ScoreFile.h"
 #include "platform/Beeper.h"
 #include "platform/Prompter.h"
@@ -59,7 +58,6 @@ bool CRuvenkDoc::OnNewDocument() {
     fixedSlopes = 0;
     drawingStyle = 0;
     accidentalSystem = 0;
-    PublishSettings();
     lyricLineCount = 0;
     spareGap = 2;
     lyricGap = -2;
@@ -70,14 +68,16 @@ bool CRuvenkDoc::OnNewDocument() {
     return true;
 }
 
-void CRuvenkDoc::PublishSettings() const {
-    g_published.accidentalSystem = accidentalSystem;
-    g_published.fixedSlopes = fixedSlopes;
-    g_published.showKomaValue = showKomaValue;
-    g_published.drawingStyle = drawingStyle;
-    g_published.lyricLineCount = lyricLineCount;
-    g_published.lyricGap = lyricGap;
-    g_published.staffDistance = staffDistance;
+DrawSettings CRuvenkDoc::DrawingSettings() const {
+    DrawSettings s;
+    s.accidentalSystem = accidentalSystem;
+    s.fixedSlopes = fixedSlopes;
+    s.showKomaValue = showKomaValue;
+    s.drawingStyle = drawingStyle;
+    s.lyricLineCount = lyricLineCount;
+    s.lyricGap = lyricGap;
+    s.staffDistance = staffDistance;
+    return s;
 }
 
 void CRuvenkDoc::ResetForReading() {
@@ -166,12 +166,11 @@ sAriza* CRuvenkDoc::KeyEntry(int i) const {
 void CRuvenkDoc::EnsureMiddleLineEntry() {
     for (auto& entry : keySignature)
         if (entry->staffPos == STAFF_T) return;
-    InsertKeyEntryFront(std::make_unique<sAriza>(KEY_NATURAL, STAFF_T));
+    InsertKeyEntryFront(std::make_unique<sAriza>(KEY_NATURAL, STAFF_T, accidentalSystem));
 }
 
 void CRuvenkDoc::InstallMakamKeySignature(int makamRow) {
     if (makamRow < 0 || makamRow >= MAKAM_COUNT) return;
-    PublishSettings();
     ClearKeySignature();
     std::string_view pairs = MAKAMS[makamRow].keySignature;
     for (std::size_t i = 0; i + 1 < pairs.size() && pairs[i] != ' '; i += 2) {
@@ -179,19 +178,19 @@ void CRuvenkDoc::InstallMakamKeySignature(int makamRow) {
         int code = FindChar(pairs[i + 1], ACCIDENTAL_CHARS);
         if (pos == static_cast<int>(NOTE_LETTERS.size()) || code == static_cast<int>(ACCIDENTAL_CHARS.size()))
             break;
-        AddKeyEntry(std::make_unique<sAriza>(code, pos));
+        AddKeyEntry(std::make_unique<sAriza>(code, pos, accidentalSystem));
     }
     EnsureMiddleLineEntry();
     SetModifiedFlag();
 }
 
 void CRuvenkDoc::ChooseMissingGlyphs() {
-    PublishSettings();
     int system = std::clamp(accidentalSystem, 0, SYSTEM_COUNT - 1);
     for (auto& entry : keySignature)
-        if (entry->symbols[system] == -1) entry->ChooseGlyph();
+        if (entry->symbols[system] == -1) entry->ChooseGlyph(accidentalSystem);
     for (auto& f : figures)
-        if (auto* a = As<sAriza>(f.get()); a && a->symbols[system] == -1) a->ChooseGlyph();
+        if (auto* a = As<sAriza>(f.get()); a && a->symbols[system] == -1)
+            a->ChooseGlyph(accidentalSystem);
 }
 
 // --- sizes ---

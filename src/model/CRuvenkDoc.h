@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/DrawContext.h"
 #include "model/sAriza.h"
 #include "model/sFigur.h"
 
@@ -31,7 +32,8 @@ public:
 
     // --- new score, settings ---
     bool OnNewDocument();
-    void PublishSettings() const;
+    // The settings a drawing pass over this score draws with.
+    DrawSettings DrawingSettings() const;
     // Lets the next new document count as the first of the process (tests).
     static void ResetNewDocumentCount();
     // A score opened from a file or imported: the program no longer starts
@@ -127,6 +129,11 @@ public:
     int fixedSlopes = 0;
     int drawingStyle = 0;
     int accidentalSystem = 0;
+    // The step unit of the pass that placed the figures last: their x and y
+    // are in its device units.
+    int layoutStepUnit = 6;
+    // The distance between two staves in those units.
+    int StaffSpacing() const { return staffDistance * layoutStepUnit; }
 
 private:
     Beeper* beeper_;

@@ -61,7 +61,6 @@ bool ReadOldNumber(ByteInput& in, int maxDigits, int& value) {
 
 bool ReadOldKeySignature(CRuvenkDoc& doc, ByteInput& in) {
     doc.fileVersion = 10;
-    doc.PublishSettings();
     in.SetSection(1);
     std::uint8_t c = 0;
     if (!in.ReadByte(c)) return false;
@@ -83,7 +82,7 @@ bool ReadOldKeySignature(CRuvenkDoc& doc, ByteInput& in) {
         // Positions count from 1 and must name a staff position.
         if (code < 0 || position < 1 || position > static_cast<int>(NOTE_LETTERS.size()))
             return in.Fail();
-        doc.AddKeyEntry(std::make_unique<sAriza>(code, position - 1));
+        doc.AddKeyEntry(std::make_unique<sAriza>(code, position - 1, doc.accidentalSystem));
     }
     doc.EnsureMiddleLineEntry();
     return true;
@@ -119,7 +118,7 @@ bool ReadOldFigures(CRuvenkDoc& doc, ByteInput& in) {
                 return in.Fail();
             }
         } else if (In(b, ACCIDENTAL_CHARS, code)) {
-            doc.InsertFigure(std::make_unique<sAriza>(code, -1));
+            doc.InsertFigure(std::make_unique<sAriza>(code, -1, doc.accidentalSystem));
         } else if (b == '.') {
             if (lastNotePos < 0) return in.Fail();
             doc.InsertFigure(std::make_unique<sNokta>(lastNotePos));

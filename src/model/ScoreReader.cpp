@@ -75,8 +75,6 @@ private:
         if (!in_.ReadNumber(1, false, system)) return false;
         if (system < 0 || system >= SYSTEM_COUNT) return in_.Fail();
         doc_.accidentalSystem = system;
-        // Entries are created under the file's own system, whatever was drawn before.
-        doc_.PublishSettings();
 
         in_.SetSection(1);
         doc_.ClearKeySignature();
@@ -90,7 +88,8 @@ private:
             if (!In(letter, NOTE_LETTERS, pos)) return in_.Fail();
             if (!in_.ReadByte(sign)) return false;
             if (!In(sign, ACCIDENTAL_CHARS, code)) return in_.Fail();
-            doc_.AddKeyEntry(std::make_unique<sAriza>(code, pos));
+            // Entries are created in the file's own system.
+            doc_.AddKeyEntry(std::make_unique<sAriza>(code, pos, system));
         }
         in_.SetSection(1);
         return in_.ReadCRLF();
@@ -130,7 +129,8 @@ private:
             if (!In(v, VALUE_CHARS, value) || value == VALUE_GRACE) return in_.Fail();
             return Add(std::make_unique<sEs>(value));
         }
-        if (In(b, ACCIDENTAL_CHARS, code)) return Add(std::make_unique<sAriza>(code, -1));
+        if (In(b, ACCIDENTAL_CHARS, code))
+            return Add(std::make_unique<sAriza>(code, -1, doc_.accidentalSystem));
         if (b == '.') {
             if (lastNotePos < 0) return in_.Fail();
             return Add(std::make_unique<sNokta>(lastNotePos));
@@ -233,7 +233,6 @@ private:
         doc_.spareGap = spareGap;
         doc_.lyricGap = lyricGap;
         doc_.sizeFactor = sizeFactor;
-        doc_.PublishSettings();
         return true;
     }
 

@@ -25,7 +25,6 @@ public:
     explicit ScoreWriter(CRuvenkDoc& doc) : doc_(doc) {}
 
     std::string Run() {
-        doc_.PublishSettings();  // accidentals choose missing signs in the document's system
         out_.reserve(64 + doc_.figures.size() * (4 + 4 * static_cast<std::size_t>(doc_.lyricLineCount)));
         WriteKeySection();
         WriteFigureSection();
@@ -74,7 +73,7 @@ private:
     // the systems section still carries the exact koma value.
     char SymbolChar(sAriza& a) {
         int system = std::clamp(doc_.accidentalSystem, 0, SYSTEM_COUNT - 1);
-        if (a.symbols[system] < 0) a.ChooseGlyph();
+        if (a.symbols[system] < 0) a.ChooseGlyph(doc_.accidentalSystem);
         int code = a.symbols[system];
         return CodeChar(ACCIDENTAL_CHARS, code < 0 ? KEY_NATURAL : code, '=');
     }

@@ -1,13 +1,11 @@
 #include "model/sAriza.h"
 
 #include "model/KomaTables.h"
-#include "model/ProcessState.h"
 #include "model/sNota.h"
 
 namespace {
 
-int CurrentSystem() {
-    int s = g_published.accidentalSystem;
+int ValidSystem(int s) {
     return s >= 0 && s < SYSTEM_COUNT ? s : 0;
 }
 
@@ -19,11 +17,11 @@ bool ShiftedPosition(int system, int staffPos) {
 
 }  // namespace
 
-sAriza::sAriza(int code, int pos) : sFigur(KIND_ARIZA, 0, 4), staffPos(pos) {
+sAriza::sAriza(int code, int pos, int system) : sFigur(KIND_ARIZA, 0, 4), staffPos(pos) {
     symbols.fill(-1);
-    if (code >= 0 && code < 10) komaTenths = KomaTable[CurrentSystem()][code];
-    AttachShift();
-    ChooseGlyph();
+    if (code >= 0 && code < 10) komaTenths = KomaTable[ValidSystem(system)][code];
+    AttachShift(system);
+    ChooseGlyph(system);
 }
 
 sAriza::sAriza(const sAriza& other) : sFigur(other) {
@@ -37,16 +35,16 @@ int sAriza::EffectiveKoma(int system) const {
     return ShiftedPosition(system, staffPos) ? komaTenths + 10 : komaTenths;
 }
 
-void sAriza::AttachShift() {
-    if (!ShiftedPosition(CurrentSystem(), staffPos)) return;
+void sAriza::AttachShift(int system) {
+    if (!ShiftedPosition(ValidSystem(system), staffPos)) return;
     if (komaTenths == 15)
         komaTenths = 0;
     else
         komaTenths -= 10;
 }
 
-void sAriza::DetachShift() {
-    int system = CurrentSystem();
+void sAriza::DetachShift(int anySystem) {
+    const int system = ValidSystem(anySystem);
     if (!ShiftedPosition(system, staffPos)) return;
     if (system != SYSTEM_TORE_KARADENIZ || komaTenths != 0)
         komaTenths += 10;
@@ -54,8 +52,8 @@ void sAriza::DetachShift() {
         komaTenths = 15;
 }
 
-void sAriza::ChooseGlyph() {
-    int system = CurrentSystem();
+void sAriza::ChooseGlyph(int anySystem) {
+    const int system = ValidSystem(anySystem);
     int k = EffectiveKoma(system);
     const auto& t = KomaThresholds[system];
     for (int a = 0; a < 10; ++a) {
@@ -66,14 +64,14 @@ void sAriza::ChooseGlyph() {
     }
 }
 
-void sAriza::ChangeAccidental(int value, int slot) {
-    int system = CurrentSystem();
+void sAriza::ChangeAccidental(int value, int slot, int anySystem) {
+    const int system = ValidSystem(anySystem);
     if (slot == -1) {
         komaTenths = value;
     } else {
         if (slot < 0 || slot >= 10) return;
         komaTenths = KomaTable[system][slot];
-        AttachShift();
+        AttachShift(system);
     }
     for (int s = 0; s < SYSTEM_COUNT; ++s) {
         int code = symbols[s];
@@ -84,21 +82,21 @@ void sAriza::ChangeAccidental(int value, int slot) {
         int k = EffectiveKoma(s);
         if (k < KomaMin[s][code] || k > KomaMax[s][code]) symbols[s] = -1;
     }
-    if (symbols[system] == -1 || slot != -1) ChooseGlyph();
+    if (symbols[system] == -1 || slot != -1) ChooseGlyph(system);
 }
 
-void sAriza::FollowNext(const sFigur* next) {
+void sAriza::FollowNext(const sFigur* next, int system) {
     if (const sNota* note = As<sNota>(next)) {
         if (note->staffPos != staffPos) {
             // Undo the shift of the old position before taking the new one, so
             // that re-pitching the note never changes the alteration.
-            DetachShift();
+            DetachShift(system);
             staffPos = note->staffPos;
-            AttachShift();
+            AttachShift(system);
         }
         forGrace = note->IsGrace() ? 1 : 0;
     } else {
-        DetachShift();
+        DetachShift(system);
         staffPos = -1;
     }
 }

@@ -10,7 +10,7 @@ public:
     explicit sAyirgac(int subtype);
     sAyirgac(const sAyirgac& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 
     static int AdvanceFor(int subtype);
     bool IsMeasureBar() const { return IsMeasureBarSubtype(subtype); }

@@ -12,5 +12,5 @@ public:
 
     // An end mark draws the arc over the notes since its start mark; both
     // marks show a hook on screen that tells whether they pair.
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 };

@@ -12,5 +12,5 @@ public:
 
     // An end mark draws the wedge from its start mark on the same staff; on
     // screen every mark outside a drawn wedge shows a sign of its role.
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 };

@@ -12,7 +12,7 @@ public:
     explicit sDolap(int subtype = DOLAP_END, std::string text = {});
     sDolap(const sDolap& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 
     std::int32_t voltaHeight = 0;  // 0, 1, 2: bracket 4, 3, 2 staff spaces high
     std::string voltaText;

@@ -13,7 +13,7 @@ public:
     explicit sEs(int value);
     sEs(const sEs& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 
     std::array<std::string, LYRIC_LINES> lyrics;
     std::int32_t value = 0;  // duration code 0..6

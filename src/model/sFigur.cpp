@@ -12,7 +12,7 @@
 #include "model/sNota.h"
 #include "model/sSenyo.h"
 
-void sFigur::Draw(FigureSpan, int, Surface&) {}
+void sFigur::Draw(FigureSpan, int, const DrawContext&, Surface&) {}
 
 namespace {
 template <class T>

@@ -9,6 +9,7 @@
 #include "model/Codes.h"
 
 class Surface;
+struct DrawContext;
 class sFigur;
 
 // The figure array as a figure sees it while drawing: the whole score, so that
@@ -20,7 +21,7 @@ public:
     virtual ~sFigur() = default;
 
     // Draws the figure at its x and y; the base draws nothing.
-    virtual void Draw(FigureSpan figures, int index, Surface& surface);
+    virtual void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface);
 
     std::int8_t subtype = 0;
     std::int8_t kind = 0;

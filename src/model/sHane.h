@@ -12,9 +12,9 @@ public:
     sHane();
     sHane(const sHane& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
     // The same stack without the passage mark, for the section dialog's preview.
-    void DrawPreview(Surface& surface) const;
+    void DrawPreview(const DrawContext& dc, Surface& surface) const;
 
     int UsulIndex() const { return usulIndex; }
     int Metre() const { return metre; }

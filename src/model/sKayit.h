@@ -12,7 +12,7 @@ public:
     explicit sKayit(std::string text = {}, int noteBelow = 0);
     sKayit(const sKayit& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 
     std::int32_t noteBelow = 0;  // 0 above the staff, 1 below
     std::string noteText;

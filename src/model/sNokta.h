@@ -10,7 +10,7 @@ public:
     explicit sNokta(int staffPos);
     sNokta(const sNokta& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 
     std::int32_t staffPos = 0;  // position of the note the dot belongs to; not stored
 };

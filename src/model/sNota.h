@@ -13,7 +13,7 @@ public:
     sNota(int staffPos, int value);
     sNota(const sNota& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 
     // Horizontal room of a note: 9, 7, 5 for whole, half, quarter; shorter
     // values take 4 inside the staff (positions 5..15) and 5 outside it.

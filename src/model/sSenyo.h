@@ -10,5 +10,5 @@ public:
     explicit sSenyo(int subtype);
     sSenyo(const sSenyo& other);
 
-    void Draw(FigureSpan figures, int index, Surface& surface) override;
+    void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 };

@@ -42,7 +42,7 @@ MidiSettings ListeningSettings() {
 ListeningFile MakeListeningFile(CRuvenkDoc& doc, const PerformRange& range, Prompter& prompter,
                                 const MidiSettings& settings, std::vector<PerformedNote>* listing) {
     sIcra walker(doc.figures, range.first, range.end);
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     MetreState metre = METRE_STATED;
     if (!range.selection) metre = MetricCheck(walker, false);
     if (!walker.Findings().empty())
@@ -75,7 +75,7 @@ CommandResult MidiYapCommand(CRuvenkDoc& doc, Prompter& prompter,
                              const std::function<void(MidiDialog&)>& openDialog) {
     sIcra walker(doc.figures, 0, doc.FigureCount());
     // The MIDI commands never ask about sub-measures.
-    const MetreState metre = GeneralCheck(walker, false);
+    const MetreState metre = GeneralCheck(walker, doc.StaffSpacing(), false);
     if (!walker.Findings().empty()) return {CommandResult::Findings, walker.Findings()};
     if (metre != METRE_STATED) {
         prompter.MessageBox(APP_CAPTION, NO_METRE_REFUSAL, MessageIcon::None, MessageButtons::Ok);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "model/sAyirgac.h"
 #include "model/sNota.h"
 #include "platform/Surface.h"
@@ -56,12 +55,11 @@ CRuvenkView::CRuvenkView(CRuvenkDoc& doc, ViewHost& host) : doc_(doc), host_(hos
 }
 
 void CRuvenkView::OnInitialUpdate(int screenWidth) {
-    InitScreenUnits(screenWidth);
-    ComputeScreenGeometry(doc_.sizeFactor);
-    firstX = g_metrics.lineStart;
-    g_activeGroup = &group_;
+    InitScreenUnits(screen_, screenWidth);
+    ComputeScreenGeometry(screen_, doc_.sizeFactor);
+    firstX = screen_.lineStart;
     lyricRow = 0;
-    host_.SetScrollSize(220, 2550 * g_metrics.stepUnit);
+    host_.SetScrollSize(220, 2550 * screen_.stepUnit);
     StartEditing();
 }
 
@@ -71,19 +69,27 @@ int CRuvenkView::StaffDistance() const {
     return std::max(1, doc_.staffDistance);
 }
 
+// A new context for the pass: the screen's units, or the printer's while
+// printing, and the document's settings.
 void CRuvenkView::PrepareGeometry(Surface& surface) {
-    if (!surface.IsPrinting()) ComputeScreenGeometry(doc_.sizeFactor);
-    const Metrics& m = g_metrics;
+    if (surface.IsPrinting()) {
+        pass_.metrics = printer_ ? *printer_ : screen_;
+    } else {
+        ComputeScreenGeometry(screen_, doc_.sizeFactor);
+        pass_.metrics = screen_;
+    }
+    pass_.settings = doc_.DrawingSettings();
+    const Metrics& m = pass_.metrics;
     firstX = FirstFigureX(m, doc_.KeySignatureCount(), doc_.drawingStyle);
-    g_firstX = firstX;
+    pass_.firstX = firstX;
+    doc_.layoutStepUnit = m.stepUnit;
     staffCloseCount = 0;
     group_.Clear();
-    g_activeGroup = &group_;
+    pass_.activeGroup = &group_;
 }
 
 void CRuvenkView::OnDraw(Surface& surface) {
     doc_.ReportLoadError();
-    doc_.PublishSettings();
     PrepareGeometry(surface);
     if (surface.IsPrinting())
         PrintPass(surface);
@@ -113,7 +119,7 @@ int CRuvenkView::RunWidth(int index) const {
 
 CRuvenkView::Placement CRuvenkView::PlaceFigure(double& x, int& y, sFigur& f, Surface& surface,
                                                 int index, double stretch) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     bool barline = f.kind == KIND_AYIRGAC;
     Placement result = PLACED;
@@ -183,7 +189,7 @@ double CRuvenkView::MeasureStaff(int i, double x, int y, Surface& surface, int r
 // The factor that brings a staff measured to lastX (with fixedAdvanceSum
 // unstretched units) to the line end.
 double CRuvenkView::Stretch(double lastX) const {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     double fixed = static_cast<double>(fixedAdvanceSum) * m.stepUnit;
     double room = lastX - fixed - firstX;
     if (room <= 0) return 1.0;
@@ -200,13 +206,13 @@ void CRuvenkView::DrawFigure(int i, int rangeEnd, Surface& surface) {
         note && note->value >= 3 && note->value <= 6 && !group_.IsEmpty() && f.y > group_.groupY)
         CloseSpilledGroup(i, surface);
     surface.BeginFigure(i, f.kind, f.x, f.y);
-    f.Draw(range, i, surface);
+    f.Draw(range, i, pass_, surface);
 
     if (group_.IsEmpty()) return;
     if (const auto* note = As<sNota>(&f); note && note->value > 2) {
         int end = EndsGroupAfter(i, rangeEnd);
         if (end != 0) {
-            group_.Flush(surface);
+            group_.Flush(pass_, surface);
             FinishGroup(i, group_.FirstX(), surface);
             if (end == 2 && !surface.IsPrinting()) MarkBrokenGroup(f.y, surface);
         }
@@ -216,7 +222,7 @@ void CRuvenkView::DrawFigure(int i, int rangeEnd, Surface& surface) {
 }
 
 void CRuvenkView::ScreenPass(Surface& surface) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     auto& figures = doc_.figures;
     const int n = static_cast<int>(figures.size());
@@ -268,7 +274,7 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     DrawSelection(surface);
     DrawPlayingMark(surface);
     DrawHover(surface);
-    host_.SetScrollSize(m.lineEnd + m.lineStart, page_ * ScreenPageHeight(doc_.sizeFactor));
+    host_.SetScrollSize(m.lineEnd + m.lineStart, page_ * ScreenPageHeight(m, doc_.sizeFactor));
 
     if (doc_.pendingAction > 0) {
         doc_.pendingAction = 0;
@@ -280,6 +286,6 @@ void CRuvenkView::ScreenPass(Surface& surface) {
 // page line is drawn above the page's first staff. There is no last page: a
 // score of any length goes on page after page.
 void CRuvenkView::StartNewScreenPage(int y, Surface& surface) {
-    g_metrics.pageBottom += ScreenPageHeight(doc_.sizeFactor);
+    pass_.metrics.pageBottom += ScreenPageHeight(pass_.metrics, doc_.sizeFactor);
     DrawPageHeader(y, surface);
 }

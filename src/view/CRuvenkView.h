@@ -3,9 +3,12 @@
 // itself, the page tables, the cursor, and the printing path.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "figures/sGrup.h"
+#include "model/DrawContext.h"
 
 class CRuvenkDoc;
 struct Metrics;
@@ -27,6 +30,11 @@ public:
 
     // When the view is first shown: screen units, first x, scroll size.
     void OnInitialUpdate(int screenWidth);
+    // The screen's layout units and geometry, which editing and the dialogs'
+    // previews measure with.
+    const Metrics& ScreenMetrics() const { return screen_; }
+    // The context of the pass being drawn, or of the last one.
+    const DrawContext& PassContext() const { return pass_; }
 
     // The pass: the whole score on a screen surface, or the page `page` on a
     // printing surface.
@@ -34,9 +42,10 @@ public:
 
     // Printing and preview: pages 1..PageCount() of the last screen pass.
     int PageCount() const { return page_; }
-    // Prepares printer units for a page of the given drawing width and draws it.
+    // Draws a page with printer units for the given drawing width; the screen's
+    // units stay as they are.
     void OnPrint(Surface& surface, int pageWidth, int pageNumber);
-    // Back to the screen units after printing or preview.
+    // After printing or preview: the screen is drawn again.
     void OnEndPrinting();
 
     // Layout state of the last pass.
@@ -94,7 +103,7 @@ public:
     // figure of the clicked staff whose centre is at or right of the click.
     int FindByPosition(int x, int y) const;
     // The staff position under y on the staff at staffY.
-    static int PitchFromY(int staffY, int y);
+    int PitchFromY(int staffY, int y) const;
     // A window point of a mouse event in document coordinates (scroll added),
     // held to the laid-out score and a margin around it, so that a point far
     // outside the window cannot overflow the arithmetic that follows.
@@ -204,6 +213,11 @@ private:
     CRuvenkDoc& doc_;
     ViewHost& host_;
     sGrup group_;
+    Metrics screen_;
+    // The units of the pages being printed, from OnPrint to OnEndPrinting.
+    std::optional<Metrics> printer_;
+    // Made afresh at the start of every pass and handed to every figure.
+    DrawContext pass_;
     int page_ = 1;       // pages of the last screen pass
     int printPage_ = 1;  // the page being printed
     // While printing, the staves are those of the screen pass, so the break

@@ -1,6 +1,7 @@
-// The layout units and page geometry of g_metrics, for the screen and for a
-// printed page.
+// The layout units and page geometry, for the screen and for a printed page.
 #pragma once
+
+#include "model/DrawContext.h"
 
 // The full-screen width the command-line tool assumes when no display tells.
 inline constexpr int DEFAULT_SCREEN_WIDTH = 1280;
@@ -15,19 +16,15 @@ inline constexpr int MAX_PRINT_WIDTH = 40000;
 
 // baseUnit = screenWidth / 350 (at least 1), stepUnit = 2 · baseUnit; the
 // width is first held to MIN_SCREEN_WIDTH..MAX_SCREEN_WIDTH.
-void InitScreenUnits(int screenWidth);
+void InitScreenUnits(Metrics& m, int screenWidth);
 // The four page values of a screen pass.
-void ComputeScreenGeometry(int sizeFactor);
+void ComputeScreenGeometry(Metrics& m, int sizeFactor);
 // All six values for one printed page of the given drawing width (held to
 // MIN_PRINT_WIDTH..MAX_PRINT_WIDTH).
-void ComputePrinterMetrics(int pageWidth, int sizeFactor);
-// Screen units and geometry again, after printing.
-void RestoreScreenMetrics(int sizeFactor);
-// The full-screen width that InitScreenUnits was last given.
-int ScreenWidth();
+Metrics PrinterMetrics(int pageWidth, int sizeFactor);
 
 // Distance between the page bottoms of consecutive screen pages.
-int ScreenPageHeight(int sizeFactor);
+int ScreenPageHeight(const Metrics& m, int sizeFactor);
 // Staves per page; at least 1, so that a staff distance larger than the page
 // still gives one staff per page.
 int StavesPerPage(int sizeFactor, int staffDistance);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "model/Cp1254.h"
-#include "model/ProcessState.h"
 #include "model/ReplaceQuotes.h"
 #include "model/sDolap.h"
 #include "model/sHane.h"
@@ -185,7 +184,6 @@ bool ScoreEditor::OnLButtonDblClk(int x, int y) {
 
 bool ScoreEditor::Undo() {
     if (dragging_ || !history_.Undo()) return false;
-    Document().PublishSettings();
     view_.ShowAccidentalButtons();
     Repaint();
     return true;
@@ -193,7 +191,6 @@ bool ScoreEditor::Undo() {
 
 bool ScoreEditor::Redo() {
     if (dragging_ || !history_.Redo()) return false;
-    Document().PublishSettings();
     view_.ShowAccidentalButtons();
     Repaint();
     return true;
@@ -210,7 +207,7 @@ std::string ScoreEditor::RedoText() const {
 // --- figures already in the score ---
 
 int ScoreEditor::EditableFigureAt(int x, int y) const {
-    const Metrics& m = g_metrics;
+    const Metrics& m = view_.ScreenMetrics();
     const int u = std::max(1, m.stepUnit);
     const auto& figures = view_.Document().figures;
     // Text runs about two steps a character; a box is never narrower than three steps.
@@ -244,7 +241,7 @@ int ScoreEditor::EditableFigureAt(int x, int y) const {
 }
 
 bool ScoreEditor::InTitleBlock(int x, int y) const {
-    const Metrics& m = g_metrics;
+    const Metrics& m = view_.ScreenMetrics();
     const int u = m.stepUnit;
     return x >= m.lineStart && x <= m.lineEnd && y >= 4 * u && y < 15 * u;
 }
@@ -262,7 +259,6 @@ bool ScoreEditor::EditFigure(int index) {
     if (index < 0 || index >= d.FigureCount()) return false;
     sFigur* f = d.figures[static_cast<std::size_t>(index)].get();
     ViewHost& host = view_.Host();
-    d.PublishSettings();
     if (auto* h = As<sHane>(f)) {
         SectionDialogLogic dialog;
         CopyMarker(*h, dialog.marker);

@@ -38,19 +38,20 @@ void CRuvenkView::ShowAccidentalButtons() {
 
 void CRuvenkView::ApplyAccidental(int code) {
     if (auto* a = As<sAriza>(doc_.FigureAt(-1))) {
-        a->ChangeAccidental(0, code);
+        a->ChangeAccidental(0, code, doc_.accidentalSystem);
         doc_.SetModifiedFlag();
         return;
     }
     // Typed before its note: the note after the cursor gives the position.
     const auto* next = As<sNota>(doc_.FigureAt(0));
-    doc_.InsertFigure(std::make_unique<sAriza>(code, next != nullptr ? next->staffPos : -1));
+    doc_.InsertFigure(std::make_unique<sAriza>(code, next != nullptr ? next->staffPos : -1,
+                                               doc_.accidentalSystem));
 }
 
 void CRuvenkView::ApplyKomaAmount(int komas) {
     auto* a = As<sAriza>(doc_.FigureAt(-1));
     if (a == nullptr || a->komaTenths == 0 || komas < 1 || komas > 8) return Refuse();
-    a->ChangeAccidental(a->komaTenths > 0 ? 10 * komas : -10 * komas, -1);
+    a->ChangeAccidental(a->komaTenths > 0 ? 10 * komas : -10 * komas, -1, doc_.accidentalSystem);
     doc_.SetModifiedFlag();
 }
 
@@ -117,7 +118,6 @@ void CRuvenkView::InsertSection() {
 // --- dispatch ---
 
 bool CRuvenkView::OnCommand(int command) {
-    doc_.PublishSettings();
     CRuvenkDoc& d = doc_;
     if (int subtype = BarlineSubtypeOf(command); subtype >= 0) {
         d.InsertFigure(std::make_unique<sAyirgac>(subtype));

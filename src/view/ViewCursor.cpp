@@ -1,14 +1,13 @@
 // The insertion cursor: a blue line through the staff band after the figure
 // left of the insertion point, or a box around the syllable in lyrics mode.
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "platform/Surface.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
 
 void CRuvenkView::DrawCursor(Surface& surface) {
     if (surface.IsPrinting()) return;
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int b = m.baseUnit;
     const int u = m.stepUnit;
     const int lyricBlock = 3 * doc_.lyricLineCount + doc_.lyricGap;

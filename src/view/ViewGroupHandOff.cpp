@@ -1,6 +1,5 @@
 // Where a run of beamed notes ends, and what the pass does once its group is drawn.
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "model/sNota.h"
 #include "platform/Surface.h"
 #include "view/CRuvenkView.h"
@@ -26,7 +25,7 @@ bool PassedOver(const sFigur& f) {
 // 1: the group ends after note `index`; 2: it ends because the next beamable
 // note would start the next staff; 0: it goes on.
 int CRuvenkView::EndsGroupAfter(int index, int rangeEnd) const {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const auto& figures = doc_.figures;
     int c = figures[static_cast<std::size_t>(index)]->x;
     int k = index + 1;
@@ -61,13 +60,13 @@ void CRuvenkView::FinishGroup(int index, int groupFirstX, Surface& surface) {
         sFigur& f = *figures[static_cast<std::size_t>(k)];
         if (f.kind != KIND_BAG) continue;
         surface.BeginFigure(k, f.kind, f.x, f.y);
-        f.Draw(whole, k, surface);
+        f.Draw(whole, k, pass_, surface);
     }
 }
 
 // Two red question marks: a beamed run was cut by the staff break.
 void CRuvenkView::MarkBrokenGroup(int staffY, Surface& surface) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     ScopedFont font(surface, Font{"", 9 * m.baseUnit, 700, false});
     Color old = surface.SetTextColor(COLOR_RED);
     surface.TextOut(m.lineEnd - 3 * m.stepUnit, staffY - 25 * m.stepUnit, "?");
@@ -82,7 +81,7 @@ void CRuvenkView::MarkBrokenGroup(int staffY, Surface& surface) {
 // drawn and its stems are final.
 void CRuvenkView::CloseSpilledGroup(int index, Surface& surface) {
     const int staffY = group_.groupY;
-    group_.Flush(surface);
+    group_.Flush(pass_, surface);
     FinishGroup(index - 1, group_.FirstX(), surface);
     if (!surface.IsPrinting()) MarkBrokenGroup(staffY, surface);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "model/sNota.h"
 #include "platform/Surface.h"
 #include "platform/ViewHost.h"
@@ -11,7 +10,7 @@
 #include "view/CommandTable.h"
 
 int CRuvenkView::NoteHeadAt(int x, int y) const {
-    const int b = std::max(1, g_metrics.baseUnit);
+    const int b = std::max(1, screen_.baseUnit);
     const auto& figures = doc_.figures;
     for (int i = 0; i < static_cast<int>(figures.size()); ++i) {
         const auto* n = As<sNota>(figures[static_cast<std::size_t>(i)].get());
@@ -27,7 +26,7 @@ bool CRuvenkView::OnHover(int x, int y) {
     HoverNote next;
     x += host_.ScrollX();
     y += host_.ScrollY();
-    const Metrics& m = g_metrics;
+    const Metrics& m = screen_;
     const int u = std::max(1, m.stepUnit);
     const int firstStaffY = 5 * u + m.headerHeight;
     const int n = doc_.FigureCount();
@@ -64,7 +63,7 @@ void CRuvenkView::ClearHover() {
 
 void CRuvenkView::DrawHover(Surface& surface) {
     if (surface.IsPrinting() || !hover_.shown || dragNote_ != nullptr) return;
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     const int b = m.baseUnit;
     const Color faint = 0xd0a060;  // a light blue, 0x00BBGGRR

@@ -43,7 +43,8 @@ void CRuvenkView::Repaint() {
     auto& figures = doc_.figures;
     for (std::size_t i = 0; i < figures.size(); ++i)
         if (auto* a = As<sAriza>(figures[i].get()))
-            a->FollowNext(i + 1 < figures.size() ? figures[i + 1].get() : nullptr);
+            a->FollowNext(i + 1 < figures.size() ? figures[i + 1].get() : nullptr,
+                          doc_.accidentalSystem);
     host_.Invalidate();
 }
 
@@ -77,7 +78,6 @@ void CRuvenkView::SetNoteValue(int value) {
 }
 
 void CRuvenkView::OnChar(unsigned char ch) {
-    doc_.PublishSettings();
     if (lyricRow > 0) {
         LyricsChar(ch);
         return;
@@ -328,7 +328,6 @@ void CRuvenkView::ArrowKey(Key key) {
 }
 
 void CRuvenkView::OnKeyDown(Key key) {
-    doc_.PublishSettings();
     switch (key) {
         case Key::PageDown:
             return LyricsPageDown();

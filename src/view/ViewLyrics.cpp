@@ -50,7 +50,6 @@ bool CRuvenkView::PrevCarrier(int offset) {
 // one step, which the score file cannot hold; it stays at least 1.
 void CRuvenkView::SetLyricStaffDistance() {
     doc_.staffDistance = std::max(1, 3 * doc_.lyricLineCount + doc_.lyricGap + 24 + doc_.spareGap);
-    doc_.PublishSettings();
 }
 
 void CRuvenkView::RunSizesDialog() {

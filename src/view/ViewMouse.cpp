@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
 #include "view/CommandTable.h"
@@ -28,9 +27,9 @@ int MouseNoteValue(const ViewHost& host) {
 void CRuvenkView::ToDocument(int& x, int& y) const {
     constexpr long long margin = 1000;
     constexpr long long limit = std::numeric_limits<int>::max() / 4;
-    const Metrics& m = g_metrics;
+    const Metrics& m = screen_;
     const long long width = static_cast<long long>(m.lineEnd) + m.lineStart;
-    long long height = static_cast<long long>(std::max(page_, 1)) * ScreenPageHeight(doc_.sizeFactor);
+    long long height = static_cast<long long>(std::max(page_, 1)) * ScreenPageHeight(m, doc_.sizeFactor);
     if (!doc_.figures.empty()) height = std::max<long long>(height, doc_.figures.back()->y);
     x = static_cast<int>(std::clamp(static_cast<long long>(x) + host_.ScrollX(), -margin,
                                     std::min(width + margin, limit)));
@@ -38,15 +37,15 @@ void CRuvenkView::ToDocument(int& x, int& y) const {
                                     std::min(height + margin, limit)));
 }
 
-int CRuvenkView::PitchFromY(int staffY, int y) {
-    const int u = std::max(1, g_metrics.stepUnit);
+int CRuvenkView::PitchFromY(int staffY, int y) const {
+    const int u = std::max(1, screen_.stepUnit);
     return (staffY - y) / u - 1;
 }
 
 int CRuvenkView::FindByPosition(int x, int y) const {
     const auto& figures = doc_.figures;
     const int n = static_cast<int>(figures.size());
-    const int b = g_metrics.baseUnit;
+    const int b = screen_.baseUnit;
     int i = 0;
     while (i < n && figures[static_cast<std::size_t>(i)]->y < y) ++i;
     if (i == n) return n;
@@ -68,7 +67,6 @@ sNota* CRuvenkView::DragNote() const {
 }
 
 void CRuvenkView::OnRButtonDown(int x, int y) {
-    doc_.PublishSettings();
     ToDocument(x, y);
     if (lyricRow > 0) return LyricsClick(x, y);
     doc_.cursorIndex = FindByPosition(x, y);
@@ -76,9 +74,8 @@ void CRuvenkView::OnRButtonDown(int x, int y) {
 }
 
 void CRuvenkView::OnLButtonDown(int x, int y) {
-    doc_.PublishSettings();
     ToDocument(x, y);
-    const Metrics& m = g_metrics;
+    const Metrics& m = screen_;
     const int u = m.stepUnit;
     CRuvenkDoc& d = doc_;
     const int firstStaffY = 5 * u + m.headerHeight;
@@ -127,7 +124,6 @@ void CRuvenkView::OnLButtonDown(int x, int y) {
 void CRuvenkView::OnMouseMove(int x, int y) {
     sNota* note = DragNote();
     if (note == nullptr) return;
-    doc_.PublishSettings();
     ToDocument(x, y);
     const int pos = PitchFromY(note->y, y);
     if (pos < 0 || pos >= 22 || pos == note->staffPos) return;

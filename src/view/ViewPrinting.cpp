@@ -5,25 +5,24 @@
 #include <algorithm>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "platform/Surface.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
 #include "view/Metrics.h"
 
 void CRuvenkView::OnPrint(Surface& surface, int pageWidth, int pageNumber) {
-    ComputePrinterMetrics(pageWidth, doc_.sizeFactor);
+    printer_ = PrinterMetrics(pageWidth, doc_.sizeFactor);
     printPage_ = std::clamp(pageNumber, 1, std::max(1, page_));
     OnDraw(surface);
 }
 
 void CRuvenkView::OnEndPrinting() {
-    RestoreScreenMetrics(doc_.sizeFactor);
+    printer_.reset();
     host_.Invalidate();
 }
 
 void CRuvenkView::PrintPass(Surface& surface) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     const auto& figures = doc_.figures;
     const int n = static_cast<int>(figures.size());

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "platform/Surface.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
@@ -78,7 +77,7 @@ void CRuvenkView::Paste() {
 
 void CRuvenkView::DrawPlayingMark(Surface& surface) {
     if (surface.IsPrinting() || playingIndex < 0 || playingIndex >= doc_.FigureCount()) return;
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     const sFigur& f = *doc_.figures[static_cast<std::size_t>(playingIndex)];
     const int left = f.x - m.baseUnit;
@@ -96,7 +95,7 @@ void CRuvenkView::DrawPlayingMark(Surface& surface) {
 
 void CRuvenkView::FollowPlayingFigure() {
     if (playingIndex < 0 || playingIndex >= doc_.FigureCount()) return;
-    const int u = g_metrics.stepUnit;
+    const int u = screen_.stepUnit;
     const int y = doc_.figures[static_cast<std::size_t>(playingIndex)]->y;
     const int top = host_.ScrollY();
     // The staff with its lyrics in sight, a staff's height from the top.
@@ -107,7 +106,7 @@ void CRuvenkView::FollowPlayingFigure() {
 void CRuvenkView::DrawSelection(Surface& surface) {
     int a = 0, b = 0;
     if (surface.IsPrinting() || !SelectionRange(a, b)) return;
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     const int sd = doc_.staffDistance * u;
     const sFigur& first = *doc_.figures[static_cast<std::size_t>(a)];

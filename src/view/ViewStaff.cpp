@@ -4,14 +4,13 @@
 
 #include "figures/GlyphTable.h"
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "platform/Surface.h"
 #include "view/CRuvenkView.h"
 
 namespace {
 
-Font HeaderFont(double heightInBaseUnits) {
-    return Font{"Arial Narrow", static_cast<int>(heightInBaseUnits * g_metrics.baseUnit), 800, false};
+Font HeaderFont(double heightInBaseUnits, int baseUnit) {
+    return Font{"Arial Narrow", static_cast<int>(heightInBaseUnits * baseUnit), 800, false};
 }
 
 }  // namespace
@@ -19,11 +18,12 @@ Font HeaderFont(double heightInBaseUnits) {
 // Clef, key signature and the five lines of one staff. The lines come last so
 // that they cross the white backgrounds of the clef and the signs.
 void CRuvenkView::DrawStaff(int staffY, Surface& surface) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int b = m.baseUnit;
     const int u = m.stepUnit;
     int style = doc_.drawingStyle;
-    DrawBitmap(style == 0 ? GLYPH_CLEF_BAROK : GLYPH_CLEF_HATTAT, m.lineStart, staffY - 36 * b, surface);
+    DrawBitmap(style == 0 ? GLYPH_CLEF_BAROK : GLYPH_CLEF_HATTAT, m.lineStart, staffY - 36 * b,
+               pass_, surface);
 
     int system = std::clamp(doc_.accidentalSystem, 0, SYSTEM_COUNT - 1);
     for (int i = 0; i < doc_.KeySignatureCount(); ++i) {
@@ -31,7 +31,7 @@ void CRuvenkView::DrawStaff(int staffY, Surface& surface) {
         if (entry.symbols[system] == KEY_NATURAL) continue;
         entry.x = m.lineStart + 10 * b + 6 * b * i;
         entry.y = staffY - 11 * b;
-        entry.DrawInKeySignature(style, surface);
+        entry.DrawInKeySignature(style, pass_, surface);
     }
 
     ScopedPen pen(surface, Pen{2, COLOR_BLACK});
@@ -44,17 +44,17 @@ void CRuvenkView::DrawStaff(int staffY, Surface& surface) {
 }
 
 void CRuvenkView::DrawFirstPageHeader(Surface& surface) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     bool printing = surface.IsPrinting();
 
     if (!doc_.hideTitle && !doc_.title.empty()) {
-        ScopedFont font(surface, HeaderFont(printing ? 8.5 : 10.0));
+        ScopedFont font(surface, HeaderFont(printing ? 8.5 : 10.0, m.baseUnit));
         int width = surface.GetTextExtent(doc_.title).width;
         surface.TextOut((m.lineStart + m.lineEnd - width) / 2, 6 * u, doc_.title);
     }
 
-    ScopedFont font(surface, HeaderFont(printing ? 6.0 : 7.5));
+    ScopedFont font(surface, HeaderFont(printing ? 6.0 : 7.5, m.baseUnit));
     std::string makam = doc_.hideMakam ? "" : doc_.makamName;
     std::string form = doc_.hideForm ? "" : doc_.formName;
     std::string makamLine = makam.empty() || form.empty() ? makam + form : makam + " " + form;
@@ -72,14 +72,14 @@ void CRuvenkView::DrawFirstPageHeader(Surface& surface) {
 }
 
 void CRuvenkView::DrawPageHeader(int staffY, Surface& surface) {
-    const Metrics& m = g_metrics;
+    const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     bool printing = surface.IsPrinting();
     int pageNumber = printing ? printPage_ : page_;
     std::string text;
     if (!doc_.hideTitle && !doc_.title.empty()) text = doc_.title + " - ";
     text += "Sayfa " + std::to_string(pageNumber);
-    ScopedFont font(surface, HeaderFont(printing ? 6.0 : 7.5));
+    ScopedFont font(surface, HeaderFont(printing ? 6.0 : 7.5, m.baseUnit));
     int width = surface.GetTextExtent(text).width;
     surface.TextOut(m.lineEnd - width, printing ? 6 * u : staffY - 28 * u, text);
 }

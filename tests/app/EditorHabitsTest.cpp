@@ -16,7 +16,6 @@
 #include "app/ErrorListWindow.h"
 #include "app/ImportNamesWindow.h"
 #include "app/QtPorts.h"
-#include "model/ProcessState.h"
 #include "model/sHane.h"
 #include "perform/PlaybackFakes.h"
 #include "view/CommandTable.h"
@@ -145,7 +144,7 @@ TEST_F(AppTest, ZoomScalesThePictureNotTheLayout) {
     window->verticalScrollBar()->setValue(0);
     const int before = doc.FigureCount();
     const sFigur& f = *doc.figures[1];
-    const int x = f.x + 1, y = f.y - 10 * g_metrics.stepUnit;
+    const int x = f.x + 1, y = f.y - 10 * window->View().ScreenMetrics().stepUnit;
     QTest::mouseClick(window->viewport(), Qt::RightButton, {}, QPoint(2 * x, 2 * y));
     EXPECT_EQ(doc.FigureCount(), before);
     EXPECT_EQ(doc.cursorIndex, window->View().FindByPosition(x, y));
@@ -214,7 +213,7 @@ TEST_F(AppTest, ADoubleClickEditsTheSectionMarkerInPlace) {
     ASSERT_GE(index, 0);
     const sHane before = static_cast<sHane&>(*doc.figures[static_cast<std::size_t>(index)]);
     const int count = doc.FigureCount();
-    const int u = g_metrics.stepUnit;
+    const int u = window->View().ScreenMetrics().stepUnit;
     const sFigur& placed = *doc.figures[static_cast<std::size_t>(index)];
     const QPoint at(placed.x + u - window->ScrollX(), placed.y - 10 * u - window->ScrollY());
     ModalScript script;
@@ -285,7 +284,7 @@ TEST_F(AppTest, TheMouseShowsTheNoteAClickWouldEnter) {
     Paint(window);
     CRuvenkDoc& doc = window->Document().doc;
     const sFigur& f = *doc.figures[1];
-    const int u = g_metrics.stepUnit;
+    const int u = window->View().ScreenMetrics().stepUnit;
     const QPoint at(f.x + u - window->ScrollX(), f.y - 11 * u - window->ScrollY());
     QTest::mouseMove(window->viewport(), at);
     QMouseEvent move(QEvent::MouseMove, QPointF(at), window->viewport()->mapToGlobal(QPointF(at)),

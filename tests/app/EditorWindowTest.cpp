@@ -17,7 +17,6 @@
 #include <fstream>
 
 #include "app/AppTestSupport.h"
-#include "model/ProcessState.h"
 #include "model/ScoreFile.h"
 #include "model/sNota.h"
 #include "view/CommandTable.h"
@@ -71,7 +70,7 @@ TEST_F(AppTest, TypedNotesAppearInTheWindow) {
 
     // The picture shows ink at both note heads.
     const QImage picture = window->viewport()->grab().toImage();
-    const int u = g_metrics.stepUnit;
+    const int u = window->View().ScreenMetrics().stepUnit;
     for (const sNota* n : {t, d}) {
         const int headY = n->y - (n->staffPos + 1) * u - window->ScrollY();
         const int x = n->x - window->ScrollX();

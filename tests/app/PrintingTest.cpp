@@ -9,7 +9,6 @@
 
 #include "app/AppTestSupport.h"
 #include "app/Printing.h"
-#include "model/ProcessState.h"
 
 namespace {
 
@@ -39,14 +38,14 @@ TEST_F(AppTest, PrintsEveryLaidOutPageIntoAPdf) {
         const QString pdf =
             scratch.filePath(QFileInfo(c.fixture).baseName() + QStringLiteral(".pdf"));
         printer.setOutputFileName(pdf);
-        const Metrics screen = g_metrics;
+        const Metrics screen = window->View().ScreenMetrics();
         const int printed = PrintAll(window->View(), printer);
         EXPECT_EQ(printed, window->View().PageCount());
         EXPECT_EQ(c.manyPages, printed > 1);
         EXPECT_EQ(PdfPages(pdf), printed);
-        // Back to the screen's units.
-        EXPECT_EQ(g_metrics.baseUnit, screen.baseUnit);
-        EXPECT_EQ(g_metrics.lineEnd, screen.lineEnd);
+        // The screen's units are untouched by printing.
+        EXPECT_EQ(window->View().ScreenMetrics().baseUnit, screen.baseUnit);
+        EXPECT_EQ(window->View().ScreenMetrics().lineEnd, screen.lineEnd);
     }
 }
 
@@ -67,7 +66,7 @@ TEST_F(AppTest, PreviewRestoresTheScreenLayout) {
     ScoreWindow* window = frame->OpenScore(Fixture("tests/golden/lyrics.rvk"));
     ASSERT_NE(window, nullptr);
     window->viewport()->repaint();
-    const Metrics screen = g_metrics;
+    const Metrics screen = window->View().PassContext().metrics;
     const int pages = window->View().PageCount();
     ModalScript script;
     script.Then([](QWidget* w) {
@@ -78,8 +77,8 @@ TEST_F(AppTest, PreviewRestoresTheScreenLayout) {
     frame->Dispatch(MainFrame::ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(script.Pending(), 0);
     window->viewport()->repaint();
-    EXPECT_EQ(g_metrics.baseUnit, screen.baseUnit);
-    EXPECT_EQ(g_metrics.pageBottom, screen.pageBottom);
+    EXPECT_EQ(window->View().PassContext().metrics.baseUnit, screen.baseUnit);
+    EXPECT_EQ(window->View().PassContext().metrics.pageBottom, screen.pageBottom);
     EXPECT_EQ(window->View().PageCount(), pages);
 }
 

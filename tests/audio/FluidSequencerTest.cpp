@@ -27,7 +27,7 @@ std::string FluteFile(const char* score, int tempo = 60, int tuning = TUNING_MOD
     CRuvenkDoc doc;
     perform_test::BuildScore(doc, score);
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     MidiDialog dialog(doc, walker);
     dialog.values.instrument1 = NO_INSTRUMENT;
     dialog.values.instrument2 = 4;  // "Flüt"

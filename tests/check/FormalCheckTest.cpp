@@ -4,7 +4,6 @@
 
 #include "check/FormalCheck.h"
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "perform/sIcra.h"
 #include "support/PerformScore.h"
 
@@ -12,15 +11,11 @@ namespace {
 
 class FormalCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_published.staffDistance = 24;
-        g_metrics.stepUnit = 6;
-    }
     // Runs the check; the findings as (index, code) pairs.
     std::vector<std::pair<int, int>> Check(const char* score) {
         perform_test::BuildScore(doc, score);
         sIcra walker(doc.figures, 0, doc.FigureCount());
-        FormalCheck(walker);
+        FormalCheck(walker, doc.StaffSpacing());
         std::vector<std::pair<int, int>> out;
         for (const Finding& f : walker.Findings()) {
             int index = -1;

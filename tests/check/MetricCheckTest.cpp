@@ -26,7 +26,7 @@ TEST_P(Metric, Check) {
     CRuvenkDoc doc;
     perform_test::BuildScore(doc, c.score);
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    EXPECT_EQ(GeneralCheck(walker, c.subMeasures), c.metre);
+    EXPECT_EQ(GeneralCheck(walker, doc.StaffSpacing(), c.subMeasures), c.metre);
     std::vector<std::pair<int, int>> found;
     for (const Finding& f : walker.Findings()) {
         int index = -1;
@@ -104,7 +104,7 @@ TEST_P(BigUsulSectionChange, Check) {
         CRuvenkDoc doc;
         perform_test::BuildScore(doc, c.score);
         sIcra walker(doc.figures, 0, doc.FigureCount());
-        GeneralCheck(walker, subMeasures);
+        GeneralCheck(walker, doc.StaffSpacing(), subMeasures);
         F found;
         for (const Finding& f : walker.Findings()) {
             int index = -1;

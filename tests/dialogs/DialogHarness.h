@@ -13,7 +13,6 @@
 
 #include "dialogs/ScoreDialogs.h"
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "support/FakeViewHost.h"
 #include "view/CRuvenkView.h"
 #include "view/Metrics.h"

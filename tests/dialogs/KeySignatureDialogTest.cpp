@@ -35,7 +35,6 @@ std::string KeySignatureOf(const CRuvenkDoc& doc, int system = 0) {
 class KeySignatureTyping : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_published = PublishedSettings{};
         made = std::make_unique<KeySignatureDialog>();
         CRuvenkDoc doc;
         made->Open(doc);
@@ -134,9 +133,9 @@ TEST_F(DialogTest, KeySignaturesComeBackUnchanged) {
                           {"seven signs", seven, sevenTexts}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.PublishSettings();
         doc.ClearKeySignature();
-        for (auto [pos, code] : c.entries) doc.AddKeyEntry(std::make_unique<sAriza>(code, pos));
+        for (auto [pos, code] : c.entries)
+            doc.AddKeyEntry(std::make_unique<sAriza>(code, pos, doc.accidentalSystem));
         const std::string before = KeySignatureOf(doc);
         windows.keySignature = [&](KeySignatureDialog& d) {
             for (std::size_t i = 0; i < c.texts.size(); ++i)
@@ -176,7 +175,7 @@ TEST_F(DialogTest, CancelChangesNothingButTheTextsStayForAnEmptyKeySignature) {
 }
 
 TEST_F(DialogTest, KeySignaturePreviewDrawsClefEntriesAndLines) {
-    windows.keySignature = [](KeySignatureDialog& d) {
+    windows.keySignature = [this](KeySignatureDialog& d) {
         d.SetText(0, "f#");
         RecordingBeeper beeper;
         d.Refresh(beeper);
@@ -184,7 +183,7 @@ TEST_F(DialogTest, KeySignaturePreviewDrawsClefEntriesAndLines) {
         ApproximateTextMeasurer measurer;
         TraceSurface surface(&log, measurer);
         d.Draw(surface);
-        const int b = g_metrics.baseUnit, s = g_metrics.stepUnit;
+        const int b = view.ScreenMetrics().baseUnit, s = view.ScreenMetrics().stepUnit;
         std::string trace = log.str();
         EXPECT_NE(trace.find("rect " + std::to_string(68 * b) + " " + std::to_string(6 * b)),
                   std::string::npos);

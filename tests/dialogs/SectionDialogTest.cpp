@@ -20,7 +20,7 @@ std::vector<std::string> NamesOfRows(int first, int last) {
 
 TEST(SectionDialog, TheUsulListFollowsTheMetre) {
     SectionDialogLogic request;
-    SectionDialog d(request);
+    SectionDialog d(request, Metrics{});
     EXPECT_TRUE(d.OnMetreChanged("9"));
     std::vector<std::string> nine = NamesOfRows(14, 20);
     nine.emplace_back("(Usul yok)");
@@ -62,7 +62,7 @@ TEST(SectionDialog, NumberEditsTakeDigitsOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SectionDialogLogic request;
-        SectionDialog d(request);
+        SectionDialog d(request, Metrics{});
         EXPECT_EQ((d.*c.edit)(c.text), c.accepted);
         EXPECT_EQ(d.Marker().Metre(), c.metre);
         EXPECT_EQ(d.Marker().Unit(), c.unit);
@@ -71,10 +71,9 @@ TEST(SectionDialog, NumberEditsTakeDigitsOnly) {
 }
 
 TEST(SectionDialog, PreviewShowsMetreUnitAndMetronome) {
-    g_metrics = Metrics{};
-    g_published = PublishedSettings{};
+    const Metrics screen;
     SectionDialogLogic request;
-    SectionDialog d(request);
+    SectionDialog d(request, screen);
     d.OnMetreChanged("9");
     d.OnUnitChanged("8");
     d.OnMetronomeChanged("80");
@@ -83,7 +82,7 @@ TEST(SectionDialog, PreviewShowsMetreUnitAndMetronome) {
     TraceSurface surface(&log, measurer);
     d.DrawPreview(surface);
     const std::string trace = log.str();
-    const int b = g_metrics.baseUnit, s = g_metrics.stepUnit;
+    const int b = screen.baseUnit, s = screen.stepUnit;
     EXPECT_NE(trace.find("rect " + std::to_string(84 * b) + " " + std::to_string(6 * b) + " " +
                          std::to_string(142 * b) + " " + std::to_string(55 * b)),
               std::string::npos);

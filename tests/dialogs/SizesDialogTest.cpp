@@ -54,7 +54,7 @@ TEST(SizesDialog, OkConvertsBack) {
         EXPECT_EQ(doc.lyricGap, c.lyricGap);
         EXPECT_EQ(doc.spareGap, c.spareGap);
         EXPECT_EQ(doc.lyricLineCount, c.lyricLines);
-        EXPECT_EQ(g_published.staffDistance, c.staffDistance);
+        EXPECT_EQ(doc.DrawingSettings().staffDistance, c.staffDistance);
         EXPECT_TRUE(doc.IsModified());
     }
 }

@@ -79,10 +79,9 @@ TEST_F(DialogTest, SystemCancelLeavesTheDocumentUntouched) {
 TEST_F(DialogTest, SystemChangeConvertsOnlyAccidentalsWithoutASign) {
     // In Arel-Ezgi: a koma sharp (one koma, code 4 in every system) and a
     // bakiye flat, which Rauf Yekta writes with another sign.
-    doc.PublishSettings();
-    doc.InsertFigure(std::make_unique<sAriza>(4, 12));
+    doc.InsertFigure(std::make_unique<sAriza>(4, 12, doc.accidentalSystem));
     doc.InsertFigure(std::make_unique<sNota>(12, 2));
-    doc.InsertFigure(std::make_unique<sAriza>(8, 13));
+    doc.InsertFigure(std::make_unique<sAriza>(8, 13, doc.accidentalSystem));
     doc.InsertFigure(std::make_unique<sNota>(13, 2));
     auto& sharp = static_cast<sAriza&>(*doc.figures[0]);
     auto& flat = static_cast<sAriza&>(*doc.figures[2]);
@@ -104,7 +103,7 @@ TEST_F(DialogTest, SystemChangeConvertsOnlyAccidentalsWithoutASign) {
     // The key-signature dialog previews in the new settings, and the figure
     // bar shows Rauf Yekta's accidentals.
     EXPECT_EQ(dialogs.KeySignature().GetSettings().accidentalSystem, SYSTEM_RAUF_YEKTA);
-    EXPECT_EQ(g_published.accidentalSystem, SYSTEM_RAUF_YEKTA);
+    EXPECT_EQ(doc.DrawingSettings().accidentalSystem, SYSTEM_RAUF_YEKTA);
     EXPECT_TRUE(host.hiddenButtons.count(32810));
     EXPECT_FALSE(host.hiddenButtons.count(32890));
     EXPECT_GT(host.invalidations, 0);

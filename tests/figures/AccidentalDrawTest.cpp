@@ -31,11 +31,11 @@ protected:
     // An accidental at x 100, y 300, created under `system` before a note at
     // `pos` (a grace note when asked); returns the accidental's draw log.
     std::string DrawSign(const SignCase& c) {
-        g_published.accidentalSystem = c.system;
-        g_published.drawingStyle = c.style;
-        g_published.showKomaValue = c.showKoma ? 1 : 0;
+        dc.settings.accidentalSystem = c.system;
+        dc.settings.drawingStyle = c.style;
+        dc.settings.showKomaValue = c.showKoma ? 1 : 0;
         figures.clear();
-        Add(std::make_unique<sAriza>(c.code, c.pos), 100);
+        Add(std::make_unique<sAriza>(c.code, c.pos, dc.settings.accidentalSystem), 100);
         Add(std::make_unique<sNota>(c.pos, c.grace ? VALUE_GRACE : 2), 124);
         return Draw(0, c.printing);
     }
@@ -94,10 +94,10 @@ TEST_F(AccidentalDraw, SignsOfEverySystemInBothFamiliesAndSizes) {
 }
 
 TEST_F(AccidentalDraw, FollowsTheNoteAfterIt) {
-    g_published.accidentalSystem = SYSTEM_RAUF_YEKTA;
+    dc.settings.accidentalSystem = SYSTEM_RAUF_YEKTA;
     // Before a note on the middle line the stored value is one koma lower and
     // the sign is that of the table value.
-    Add(std::make_unique<sAriza>(2, -1), 100);
+    Add(std::make_unique<sAriza>(2, -1, dc.settings.accidentalSystem), 100);
     Add(std::make_unique<sNota>(10, 2), 124);
     EXPECT_EQ(Draw(0), Lines({"bitmap 349 106 218 10 31"}));
     EXPECT_EQ(Accidental().staffPos, 10);
@@ -120,7 +120,7 @@ TEST_F(AccidentalDraw, RedBoxWhenNoNoteFollows) {
     // Sign on the middle line: reference height 300 − 60 − 33 = 207.
     const std::string box =
         Lines({"pen 2 0000ff", "rect 101 264 127 192", kPenRestored, "bitmap 349 106 218 10 31"});
-    Add(std::make_unique<sAriza>(2, 9), 100);
+    Add(std::make_unique<sAriza>(2, 9, dc.settings.accidentalSystem), 100);
     EXPECT_EQ(Draw(0), box) << "at the end of the score";
     EXPECT_EQ(Accidental().staffPos, -1);
 
@@ -129,9 +129,9 @@ TEST_F(AccidentalDraw, RedBoxWhenNoNoteFollows) {
     EXPECT_EQ(Draw(0, true), box) << "the box is part of the figure, also on paper";
 
     // A shifted value is given back when the note goes away.
-    g_published.accidentalSystem = SYSTEM_ONYEDILI;
+    dc.settings.accidentalSystem = SYSTEM_ONYEDILI;
     figures.clear();
-    Add(std::make_unique<sAriza>(2, 10), 100);
+    Add(std::make_unique<sAriza>(2, 10, dc.settings.accidentalSystem), 100);
     EXPECT_EQ(Accidental().komaTenths, 30);
     Draw(0);
     EXPECT_EQ(Accidental().komaTenths, 40);
@@ -139,8 +139,8 @@ TEST_F(AccidentalDraw, RedBoxWhenNoNoteFollows) {
 }
 
 TEST_F(AccidentalDraw, NoSignButStillTheKomaNumber) {
-    g_published.showKomaValue = 1;
-    Add(std::make_unique<sAriza>(2, 9), 100);
+    dc.settings.showKomaValue = 1;
+    Add(std::make_unique<sAriza>(2, 9, dc.settings.accidentalSystem), 100);
     Add(std::make_unique<sNota>(9, 2), 124);
     Accidental().symbols[0] = -1;
     EXPECT_EQ(Draw(0), KomaNumber(112, 202, "4"));
@@ -169,16 +169,16 @@ TEST_F(AccidentalDraw, KeySignatureEntries) {
          Lines({"bitmap 349 42 194 10 31"}) + KomaNumber(48, 172, "5", 21, "000000")},
     };
     for (const auto& c : cases) {
-        g_published.accidentalSystem = c.system;
-        g_published.showKomaValue = c.showKoma ? 1 : 0;
-        sAriza entry(c.code, 14);
+        dc.settings.accidentalSystem = c.system;
+        dc.settings.showKomaValue = c.showKoma ? 1 : 0;
+        sAriza entry(c.code, 14, dc.settings.accidentalSystem);
         entry.x = 36;
         entry.y = 300 - 33;
         entry.forGrace = 1;  // never the small size in a key signature
         std::ostringstream out;
         ApproximateTextMeasurer measurer;
         TraceSurface surface(&out, measurer);
-        entry.DrawInKeySignature(c.style, surface);
+        entry.DrawInKeySignature(c.style, dc, surface);
         EXPECT_EQ(out.str(), c.expected) << c.name;
     }
 }

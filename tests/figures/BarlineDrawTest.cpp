@@ -36,7 +36,7 @@ struct Case {
 class BarlineDraw : public DrawTest {
 protected:
     void Check(const Case& c) {
-        g_published.drawingStyle = c.style;
+        dc.settings.drawingStyle = c.style;
         figures.clear();
         Add(std::make_unique<sAyirgac>(c.subtype), c.x);
         EXPECT_EQ(Draw(0, c.printing), c.expected) << c.name;

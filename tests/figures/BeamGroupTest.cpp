@@ -25,7 +25,7 @@ protected:
         ApproximateTextMeasurer measurer;
         TraceSurface surface(&out, measurer);
         for (std::size_t i = 0; i < notes.size(); ++i) {
-            group.Add(notes[i].x, 500, notes[i].pos, notes[i].value, notes[i].articulation,
+            group.Add(notes[i].x, 500, notes[i].pos, notes[i].value, notes[i].articulation, dc,
                       surface);
             if (std::find(splitsAfter.begin(), splitsAfter.end(), static_cast<int>(i) + 1) !=
                 splitsAfter.end())
@@ -37,7 +37,7 @@ protected:
         std::ostringstream out;
         ApproximateTextMeasurer measurer;
         TraceSurface surface(&out, measurer, printing);
-        group.Flush(surface);
+        group.Flush(dc, surface);
         return out.str();
     }
     std::string DrawGroup(const std::vector<NoteIn>& notes, bool printing = false) {
@@ -57,11 +57,11 @@ protected:
 
 TEST_F(BeamGroup, ThreeEighthsToThePixel) {
     AddNotes({{100, 7, 3}, {124, 9, 3}, {148, 11, 3}});
-    group.FitBeamLine();
+    group.FitBeamLine(dc);
     EXPECT_DOUBLE_EQ(group.slope, 0.5);
     EXPECT_DOUBLE_EQ(group.intercept, -8);
     EXPECT_DOUBLE_EQ(group.meanHeight, 54);
-    group.PlaceBeamLine();
+    group.PlaceBeamLine(dc);
     EXPECT_EQ(group.stemsUp, 1);
     EXPECT_DOUBLE_EQ(group.intercept, 25);
 
@@ -143,11 +143,11 @@ TEST_F(BeamGroup, SlopeOfTheBeamLine) {
         {"notes sharing one x", 0, 0, {{100, 7, 3}, {100, 12, 3}}, 0.1},
     };
     for (const auto& c : cases) {
-        g_published.drawingStyle = c.style;
-        g_published.fixedSlopes = c.fixedSlopes;
+        dc.settings.drawingStyle = c.style;
+        dc.settings.fixedSlopes = c.fixedSlopes;
         group.Clear();
         AddNotes(c.notes);
-        group.FitBeamLine();
+        group.FitBeamLine(dc);
         EXPECT_DOUBLE_EQ(group.slope, c.slope) << c.name;
     }
 }
@@ -156,9 +156,9 @@ TEST_F(BeamGroup, HeightsOutsideTheStaffAreClamped) {
     // Position 0 counts as 5 steps less 5 pixels, position 20 as 15 steps plus
     // 5: their mean lies exactly on the middle line, so the stems point down.
     AddNotes({{100, 0, 3}, {124, 20, 3}});
-    group.FitBeamLine();
+    group.FitBeamLine(dc);
     EXPECT_DOUBLE_EQ(group.meanHeight, 60);
-    group.PlaceBeamLine();
+    group.PlaceBeamLine(dc);
     EXPECT_EQ(group.stemsUp, 0);
 }
 
@@ -187,12 +187,12 @@ TEST_F(BeamGroup, PlacementByStyleAndDirection) {
         {"Hattat 2, stems up", 2, 0, {{100, 7, 3}, {124, 7, 3}}, 1, 14 + 36},
     };
     for (const auto& c : cases) {
-        g_published.drawingStyle = c.style;
-        g_published.fixedSlopes = c.fixedSlopes;
+        dc.settings.drawingStyle = c.style;
+        dc.settings.fixedSlopes = c.fixedSlopes;
         group.Clear();
         AddNotes(c.notes);
-        group.FitBeamLine();
-        group.PlaceBeamLine();
+        group.FitBeamLine(dc);
+        group.PlaceBeamLine(dc);
         EXPECT_EQ(group.stemsUp, c.stemsUp) << c.name;
         EXPECT_NEAR(group.intercept, c.intercept, 1e-9) << c.name;
     }
@@ -220,7 +220,7 @@ TEST_F(BeamGroup, BeamedNotesAndBeamsInEveryStyle) {
                 "polygon 4 104 460 104 457 133 448 131 454", kBrushRestored})},
     };
     for (const auto& c : cases) {
-        g_published.drawingStyle = c.style;
+        dc.settings.drawingStyle = c.style;
         EXPECT_EQ(DrawGroup(c.notes), c.expected) << c.name;
     }
 }
@@ -249,7 +249,7 @@ TEST_F(BeamGroup, LedgerLinesAndOutsideNotes) {
 
     // Hattat 1, stems down: the outside head, and a stem that starts at the
     // head (the beam lies toward the staff), not inside the staff.
-    g_published.drawingStyle = 1;
+    dc.settings.drawingStyle = 1;
     log = DrawGroup({{100, 17, 3}, {124, 19, 3}});
     EXPECT_NE(log.find("bitmap 156 104 385 12 37\n"), std::string::npos) << log;
     EXPECT_NE(log.find("polygon 4 112 392 111 392 "), std::string::npos) << log;
@@ -340,7 +340,7 @@ TEST_F(BeamGroup, SingleNotesInEveryStyle) {
                 "polygon 4 103 427 103 424 115 419 115 423", kBrushRestored})},
     };
     for (const auto& c : cases) {
-        g_published.drawingStyle = c.style;
+        dc.settings.drawingStyle = c.style;
         EXPECT_EQ(DrawGroup({c.note}), c.expected) << c.name;
     }
 }
@@ -373,10 +373,10 @@ TEST_F(BeamGroup, ANoteOfALaterStaffClosesTheGroup) {
     std::ostringstream out;
     ApproximateTextMeasurer measurer;
     TraceSurface surface(&out, measurer);
-    group.Add(100, 500, 12, 3, 0, surface);
-    group.Add(124, 500, 12, 3, 0, surface);
+    group.Add(100, 500, 12, 3, 0, dc, surface);
+    group.Add(124, 500, 12, 3, 0, dc, surface);
     EXPECT_EQ(out.str(), "");
-    group.Add(70, 644, 9, 4, 0, surface);
+    group.Add(70, 644, 9, 4, 0, dc, surface);
     EXPECT_NE(out.str().find("bitmap 168 106 416"), std::string::npos) << out.str();
     EXPECT_EQ(group.Count(), 1);
     EXPECT_EQ(group.groupY, 644);

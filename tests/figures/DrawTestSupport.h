@@ -1,5 +1,6 @@
-// Shared set-up of the figure drawing tests: fixed layout units (step unit 6,
-// base unit 3, line end 906), default published settings, no beam group, and
+// Shared set-up of the figure drawing tests: a drawing context with fixed
+// layout units (step unit 6, base unit 3, line end 906), default settings and
+// no beam group, and
 // a draw log of one figure drawn in a small figure array.
 #pragma once
 
@@ -12,28 +13,27 @@
 #include <utility>
 #include <vector>
 
-#include "model/ProcessState.h"
+#include "model/DrawContext.h"
 #include "model/sFigur.h"
 #include "view/TraceSurface.h"
 
 class DrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_metrics = Metrics{};
-        g_metrics.stepUnit = 6;
-        g_metrics.baseUnit = 3;
-        g_metrics.lineStart = 6;
-        g_metrics.lineEnd = 906;
-        g_metrics.headerHeight = 210;
-        g_metrics.pageBottom = 1392;
-        g_published = PublishedSettings{};
-        g_published.drawingStyle = 0;
-        g_published.lyricLineCount = 0;
-        g_published.lyricGap = -2;
-        g_published.staffDistance = 24;
-        g_activeGroup = nullptr;
+        dc.metrics = Metrics{};
+        dc.metrics.stepUnit = 6;
+        dc.metrics.baseUnit = 3;
+        dc.metrics.lineStart = 6;
+        dc.metrics.lineEnd = 906;
+        dc.metrics.headerHeight = 210;
+        dc.metrics.pageBottom = 1392;
+        dc.settings = DrawSettings{};
+        dc.settings.drawingStyle = 0;
+        dc.settings.lyricLineCount = 0;
+        dc.settings.lyricGap = -2;
+        dc.settings.staffDistance = 24;
+        dc.activeGroup = nullptr;
     }
-    void TearDown() override { g_activeGroup = nullptr; }
 
     // Appends a figure placed at (x, y) and returns it.
     template <class T>
@@ -50,11 +50,12 @@ protected:
         std::ostringstream out;
         ApproximateTextMeasurer measurer;
         TraceSurface surface(&out, measurer, printing);
-        figures[index]->Draw(FigureSpan(figures), index, surface);
+        figures[index]->Draw(FigureSpan(figures), index, dc, surface);
         return out.str();
     }
 
     std::vector<std::unique_ptr<sFigur>> figures;
+    DrawContext dc;
 };
 
 // Log lines joined as the trace surface writes them.

@@ -25,7 +25,7 @@ struct NoteCase {
 class NoteDraw : public DrawTest {
 protected:
     std::string DrawNote(const NoteCase& c) {
-        g_published.drawingStyle = c.style;
+        dc.settings.drawingStyle = c.style;
         figures.clear();
         sNota& n = Add(std::make_unique<sNota>(c.pos, c.value), 100);
         n.articulation = c.articulation;
@@ -150,7 +150,7 @@ TEST_F(NoteDraw, StemDirection) {
 }
 
 TEST_F(NoteDraw, SyllablesOnScreenAndOnPaper) {
-    g_published.lyricLineCount = 2;
+    dc.settings.lyricLineCount = 2;
     sNota& n = Add(std::make_unique<sNota>(10, 2), 100);
     n.lyrics = {"ya", "", "unused", "", ""};
     const std::string head = "bitmap 142 106 228 15 56";
@@ -159,15 +159,15 @@ TEST_F(NoteDraw, SyllablesOnScreenAndOnPaper) {
     EXPECT_EQ(Draw(0, true), Lines({head, "font \"Arial Narrow\" 18 400 0", "text 103 288 \"ya\"",
                                     "text 103 306 \"\"", "font \"\" 0 400 0"}));
 
-    g_published.lyricLineCount = 0;
+    dc.settings.lyricLineCount = 0;
     EXPECT_EQ(Draw(0), Lines({head}));
-    g_published.lyricLineCount = 9;  // more than a note holds: all five lines
+    dc.settings.lyricLineCount = 9;  // more than a note holds: all five lines
     const std::string all = Draw(0);
     EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1 + 1 + 5 + 1);
 }
 
 TEST_F(NoteDraw, GraceAndUnknownValuesWriteNoSyllables) {
-    g_published.lyricLineCount = 1;
+    dc.settings.lyricLineCount = 1;
     Add(std::make_unique<sNota>(10, 7), 100);
     Add(std::make_unique<sNota>(10, 8), 120);
     EXPECT_EQ(Draw(0), Lines({"bitmap 419 106 207 18 40"}));
@@ -175,7 +175,7 @@ TEST_F(NoteDraw, GraceAndUnknownValuesWriteNoSyllables) {
 }
 
 TEST_F(NoteDraw, ShortNotesGoToTheBeamGroupAndKeepTheirSyllables) {
-    g_published.lyricLineCount = 1;
+    dc.settings.lyricLineCount = 1;
     sNota& n = Add(std::make_unique<sNota>(12, 4), 100);
     n.articulation = 2;
     n.lyrics[0] = "la";
@@ -185,7 +185,7 @@ TEST_F(NoteDraw, ShortNotesGoToTheBeamGroupAndKeepTheirSyllables) {
     EXPECT_EQ(Draw(0), syllable);  // no group: nothing but the syllable
 
     sGrup group;
-    g_activeGroup = &group;
+    dc.activeGroup = &group;
     EXPECT_EQ(Draw(0), syllable);
     ASSERT_EQ(group.Count(), 1);
     EXPECT_EQ(group.xs[1], 100);

@@ -26,7 +26,7 @@ TEST_F(RestDraw, GlyphAndHeightByValueAndStyle) {
         {0, -1, ""},
     };
     for (const auto& c : cases) {
-        g_published.drawingStyle = c.style;
+        dc.settings.drawingStyle = c.style;
         figures.clear();
         Add(std::make_unique<sEs>(c.value), 100);
         EXPECT_EQ(Draw(0), c.expected) << c.style << "/" << c.value;
@@ -34,16 +34,16 @@ TEST_F(RestDraw, GlyphAndHeightByValueAndStyle) {
 }
 
 TEST_F(RestDraw, SyllablesOfEveryLineIncludingEmptyOnes) {
-    g_published.lyricLineCount = 5;
-    g_published.lyricGap = 0;
+    dc.settings.lyricLineCount = 5;
+    dc.settings.lyricGap = 0;
     sEs& rest = Add(std::make_unique<sEs>(7), 100);  // no glyph: only the syllables
     rest.lyrics = {"a", "", "c", "", "e"};
     EXPECT_EQ(Draw(0, true), Lines({"font \"Arial Narrow\" 18 400 0", "text 103 300 \"a\"",
                                     "text 103 318 \"\"", "text 103 336 \"c\"", "text 103 354 \"\"",
                                     "text 103 372 \"e\"", "font \"\" 0 400 0"}));
 
-    g_published.lyricLineCount = 1;
-    g_published.lyricGap = -6;
+    dc.settings.lyricLineCount = 1;
+    dc.settings.lyricGap = -6;
     EXPECT_EQ(Draw(0),
               Lines({"font \"Arial Narrow\" 21 400 0", "text 103 264 \"a\"", "font \"\" 0 400 0"}));
 }

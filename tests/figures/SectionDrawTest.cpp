@@ -104,7 +104,7 @@ TEST_F(SectionDraw, PreviewShowsEachMetreNumberAloneAndNoCross) {
         std::ostringstream out;
         ApproximateTextMeasurer measurer;
         TraceSurface surface(&out, measurer);
-        h.DrawPreview(surface);
+        h.DrawPreview(dc, surface);
         EXPECT_EQ(out.str(), c.expected) << c.metre << "/" << c.unit;
     }
 }
@@ -138,7 +138,7 @@ TEST_F(VoltaDraw, BracketOnOneStaffByStyle) {
     EXPECT_EQ(Draw(2, true), barok);
     EXPECT_EQ(end.voltaText, "1.");  // the end shows its start's text
 
-    g_published.drawingStyle = 1;
+    dc.settings.drawingStyle = 1;
     EXPECT_EQ(Draw(2, true), Lines({"pen 1 000000", "line 100 204 112 165", "line 112 165 188 165",
                                     "line 188 165 200 204", kVoltaFont, "text 144 156 \"1.\"",
                                     kFontRestored, kPenRestored}));
@@ -149,7 +149,7 @@ TEST_F(VoltaDraw, EndTakesItsStartsHeight) {
     start.voltaHeight = 2;
     sDolap& end = End(200);
     end.voltaHeight = 0;
-    g_published.drawingStyle = 2;
+    dc.settings.drawingStyle = 2;
     EXPECT_EQ(Draw(1, true), Lines({"pen 1 000000", "line 100 204 112 189", "line 112 189 188 189",
                                     "line 188 189 200 204", kVoltaFont, "text 150 180 \"\"",
                                     kFontRestored, kPenRestored}));
@@ -198,7 +198,7 @@ TEST_F(VoltaDraw, BracketSplitOverTwoStaves) {
     EXPECT_EQ(Draw(1, true), Lines({"pen 1 000000", kVoltaFont, "text 847 156 \"1.\"",
                                     kFontRestored, "line 800 204 800 156", "line 800 156 906 156",
                                     "line 6 300 200 300", "line 200 300 200 348", kPenRestored}));
-    g_published.drawingStyle = 3;
+    dc.settings.drawingStyle = 3;
     EXPECT_EQ(Draw(1, true), Lines({"pen 1 000000", "line 800 204 812 165", "line 812 165 906 165",
                                     "line 6 309 188 309", "line 188 309 200 348", kVoltaFont,
                                     "text 847 156 \"1.\"", kFontRestored, kPenRestored}));

@@ -42,7 +42,7 @@ protected:
     }
     // The arc of the end mark at `end` whose start mark is at `start`.
     TieArc Fit(int start, int end, bool triplet = false) {
-        auto arc = FitTieArc(FigureSpan(figures), start, end, triplet);
+        auto arc = FitTieArc(FigureSpan(figures), start, end, triplet, dc);
         EXPECT_TRUE(arc.has_value());
         return arc.value_or(TieArc{});
     }
@@ -182,7 +182,7 @@ TEST_F(TieDraw, ChordLiftAndEnds) {
     EXPECT_DOUBLE_EQ(arc.b, 500 - 14 * 6 - 5 * 6);
 
     // Other styles end one base unit earlier; below, a triplet drops 3 steps.
-    g_published.drawingStyle = 2;
+    dc.settings.drawingStyle = 2;
     EXPECT_DOUBLE_EQ(Fit(0, 4).x1, 172);
     for (int i = 1; i <= 3; ++i) static_cast<sNota&>(*figures[i]).stemDir = 1;
     arc = Fit(0, 4, true);
@@ -234,7 +234,7 @@ TEST_F(TieDraw, NothingToSpan) {
     // no division by zero, but the pair still matches.
     Mark(BAG_START, 90);
     Mark(BAG_END, 100);
-    EXPECT_FALSE(FitTieArc(FigureSpan(figures), 0, 1, false).has_value());
+    EXPECT_FALSE(FitTieArc(FigureSpan(figures), 0, 1, false, dc).has_value());
     EXPECT_EQ(Draw(1), EndHook(100, 500, kBlue));
     EXPECT_EQ(Draw(1, true), "");
 
@@ -242,7 +242,7 @@ TEST_F(TieDraw, NothingToSpan) {
     Mark(BAG_START, 90);
     Note(9, 100, 1);  // below in Barok: both ends at x + 2 steps
     Mark(BAG_END, 130);
-    EXPECT_FALSE(FitTieArc(FigureSpan(figures), 0, 2, false).has_value());
+    EXPECT_FALSE(FitTieArc(FigureSpan(figures), 0, 2, false, dc).has_value());
     EXPECT_EQ(Draw(2), EndHook(130, 500, kBlue));
 
     // A single note above the line still has two distinct ends: a small arc.
@@ -287,7 +287,7 @@ TEST_F(TieDraw, TripletNumberOnTheStemSideClearOfTheLines) {
 
 TEST_F(TieDraw, AcrossAStaffBreak) {
     // lineEnd 906, first x 63: a note of the next staff counts 837 further right.
-    g_firstX = 63;
+    dc.firstX = 63;
     const int next = 500 + 24 * 6;
     struct Case {
         const char* name;
@@ -338,7 +338,7 @@ TEST_F(TieDraw, AcrossAStaffBreak) {
 // (or up) into the note, on a circle of the size of the piece, not a nearly
 // straight piece of the long arc.
 TEST_F(TieDraw, ContinuationOnTheNextStaffIsTheSecondHalfOfATie) {
-    g_firstX = 63;
+    dc.firstX = 63;
     const int next = 500 + 24 * 6;
     for (int stem : {1, -1}) {
         figures.clear();
@@ -369,7 +369,7 @@ TEST_F(TieDraw, ContinuationOnTheNextStaffIsTheSecondHalfOfATie) {
 
 TEST_F(TieDraw, InsideAnOpenBeamGroupNothingIsDrawn) {
     sGrup group;
-    g_activeGroup = &group;
+    dc.activeGroup = &group;
     Mark(BAG_START, 90);
     Note(7, 100, 1);
     Note(7, 148, 1);
@@ -377,7 +377,7 @@ TEST_F(TieDraw, InsideAnOpenBeamGroupNothingIsDrawn) {
     std::ostringstream sink;
     ApproximateTextMeasurer measurer;
     TraceSurface surface(&sink, measurer);
-    group.Add(100, 500, 7, 3, 0, surface);
+    group.Add(100, 500, 7, 3, 0, dc, surface);
     EXPECT_EQ(Draw(3), "");
     EXPECT_EQ(Draw(0), "");
     group.Clear();

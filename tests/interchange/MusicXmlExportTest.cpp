@@ -107,7 +107,6 @@ protected:
 
 // Hicaz (B four komas flat, C and F four komas sharp), two lyric lines.
 void BuildExample(CRuvenkDoc& doc) {
-    doc.PublishSettings();
     doc.InstallMakamKeySignature(56);
     AddFigures(doc,
                "H4/4 KSAZ A6 N10/2 N10/2 N11/2 N12/7 N12/2 B0 "

@@ -28,7 +28,6 @@ class Breaks : public ::testing::TestWithParam<BreakCase> {};
 TEST_P(Breaks, WhereTheStaffBreaks) {
     const BreakCase& c = GetParam();
     CRuvenkDoc doc;
-    doc.PublishSettings();
     AddFigures(doc, c.score);
     InsertStaffBreaks(doc.figures, c.capacity);
     EXPECT_EQ(symbtr_test::Describe(doc, true), c.figures);

@@ -252,7 +252,7 @@ TEST(SymbTrImport, LabelsNameTheSectionTheyStartAndFreeRhythmPlays) {
     EXPECT_EQ(h->usulName, "Serbest");
     // It passes the general check and plays.
     sIcra check(doc.figures, 0, doc.FigureCount());
-    EXPECT_EQ(GeneralCheck(check, false), METRE_STATED);
+    EXPECT_EQ(GeneralCheck(check, doc.StaffSpacing(), false), METRE_STATED);
     EXPECT_TRUE(check.Findings().empty());
 }
 
@@ -394,7 +394,7 @@ TEST(SymbTrImport, SubMeasureCheckPassesInEveryLongUsul) {
         EXPECT_TRUE(r.report.warnings.empty())
             << u.name << ": " << FormatWarning(r.report.warnings.front());
         sIcra check(doc.figures, 0, doc.FigureCount());
-        GeneralCheck(check, /*subMeasureCheck=*/true);
+        GeneralCheck(check, doc.StaffSpacing(), /*subMeasureCheck=*/true);
         EXPECT_TRUE(check.Findings().empty())
             << u.name << ": "
             << CHECK_MESSAGES[static_cast<std::size_t>(check.Findings()[0].code)];
@@ -660,7 +660,7 @@ TEST(SymbTrImport, PassesTheCheckAndSoundsAtTheSourcePitch) {
     EXPECT_TRUE(r.report.warnings.empty()) << FormatWarning(r.report.warnings.front());
 
     sIcra check(doc.figures, 0, doc.FigureCount());
-    GeneralCheck(check, /*subMeasureCheck=*/true);
+    GeneralCheck(check, doc.StaffSpacing(), /*subMeasureCheck=*/true);
     EXPECT_TRUE(check.Findings().empty())
         << CHECK_MESSAGES[static_cast<std::size_t>(check.Findings()[0].code)];
 
@@ -671,7 +671,7 @@ TEST(SymbTrImport, PassesTheCheckAndSoundsAtTheSourcePitch) {
         if (to.empty() || to.back() != koma53 || grace) to.push_back(koma53);
     };
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     MidiBuilder builder(walker, doc.keySignature);
     std::vector<PerformedNote> listing;
     builder.Build(MidiSettings{}, &listing);
@@ -705,13 +705,13 @@ TEST(SymbTrImport, RandomSoundPieces) {
             << seed << ": " << FormatWarning(r.report.warnings.front());
 
         sIcra check(doc.figures, 0, doc.FigureCount());
-        GeneralCheck(check, true);
+        GeneralCheck(check, doc.StaffSpacing(), true);
         EXPECT_TRUE(check.Findings().empty())
             << "seed " << seed << ": "
             << CHECK_MESSAGES[static_cast<std::size_t>(check.Findings()[0].code)];
 
         sIcra walker(doc.figures, 0, doc.FigureCount());
-        FormalCheck(walker);
+        FormalCheck(walker, doc.StaffSpacing());
         MidiBuilder builder(walker, doc.keySignature);
         std::vector<PerformedNote> listing;
         builder.Build(MidiSettings{}, &listing);

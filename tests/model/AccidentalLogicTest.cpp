@@ -2,7 +2,6 @@
 // the shifts on positions 2, 10 and 18, and changes of the alteration.
 #include <gtest/gtest.h>
 
-#include "model/ProcessState.h"
 #include "model/sAriza.h"
 #include "model/sEs.h"
 #include "model/sNota.h"
@@ -11,8 +10,9 @@ namespace {
 
 class Accidentals : public ::testing::Test {
 protected:
-    void TearDown() override { g_published.accidentalSystem = 0; }
-    static void UseSystem(int s) { g_published.accidentalSystem = s; }
+    // The accidental system the calls below work in.
+    void UseSystem(int s) { system = s; }
+    int system = 0;
 };
 
 TEST_F(Accidentals, CreationTakesTheTableValueAndChoosesTheSign) {
@@ -34,7 +34,7 @@ TEST_F(Accidentals, CreationTakesTheTableValueAndChoosesTheSign) {
     };
     for (auto c : cases) {
         UseSystem(c.system);
-        sAriza a(c.code, c.pos);
+        sAriza a(c.code, c.pos, system);
         EXPECT_EQ(a.komaTenths, c.koma) << c.system << "/" << c.code << "/" << c.pos;
         EXPECT_EQ(a.symbols[c.system], c.sign) << c.system << "/" << c.code << "/" << c.pos;
         for (int s = 0; s < SYSTEM_COUNT; ++s) {
@@ -60,23 +60,23 @@ TEST_F(Accidentals, ChooseGlyphFollowsTheThresholds) {
     };
     for (auto c : cases) {
         UseSystem(c.system);
-        sAriza a(5, -1);
+        sAriza a(5, -1, system);
         a.symbols.fill(-1);
         a.komaTenths = c.koma;
-        a.ChooseGlyph();
+        a.ChooseGlyph(system);
         EXPECT_EQ(a.symbols[c.system], c.sign) << c.system << "/" << c.koma;
     }
 }
 
 TEST_F(Accidentals, NoMatchingSignKeepsTheStoredCode) {
-    sAriza a(0, -1);
+    sAriza a(0, -1, system);
     a.komaTenths = 95;
-    a.ChooseGlyph();
+    a.ChooseGlyph(system);
     EXPECT_EQ(a.symbols[0], 0);
 }
 
 TEST_F(Accidentals, EffectiveKomaAddsOneKomaOnShiftedPositions) {
-    sAriza a(5, 10);
+    sAriza a(5, 10, system);
     a.komaTenths = 30;
     EXPECT_EQ(a.EffectiveKoma(0), 30);
     EXPECT_EQ(a.EffectiveKoma(1), 40);
@@ -88,94 +88,94 @@ TEST_F(Accidentals, EffectiveKomaAddsOneKomaOnShiftedPositions) {
 }
 
 TEST_F(Accidentals, KomaNumberKeepsASignWithinItsRange) {
-    sAriza a(0, -1);  // 8-koma sharp, two verticals and three bars
-    a.ChangeAccidental(50, -1);
+    sAriza a(0, -1, system);  // 8-koma sharp, two verticals and three bars
+    a.ChangeAccidental(50, -1, system);
     EXPECT_EQ(a.komaTenths, 50);
     EXPECT_EQ(a.symbols[0], 0);  // 50 lies within 50..90
-    sAriza b(1, -1);             // a new accidental of 50 chooses code 1
+    sAriza b(1, -1, system);     // a new accidental of 50 chooses code 1
     EXPECT_EQ(b.symbols[0], 1);
-    a.ChangeAccidental(30, -1);  // outside 50..90: chosen anew
+    a.ChangeAccidental(30, -1, system);  // outside 50..90: chosen anew
     EXPECT_EQ(a.symbols[0], 2);
 }
 
 TEST_F(Accidentals, ChangeDropsOtherSystemsSignsOutsideTheirRange) {
-    sAriza a(0, -1);
+    sAriza a(0, -1, system);
     a.symbols[1] = 0;  // Onyedili code 0 holds for 50..90
     a.symbols[4] = 2;  // Sarisözen code 2 holds for 0..90
-    a.ChangeAccidental(60, -1);
+    a.ChangeAccidental(60, -1, system);
     EXPECT_EQ(a.symbols[1], 0);
     EXPECT_EQ(a.symbols[4], 2);
-    a.ChangeAccidental(40, -1);
+    a.ChangeAccidental(40, -1, system);
     EXPECT_EQ(a.symbols[1], -1);
     EXPECT_EQ(a.symbols[4], 2);
-    a.ChangeAccidental(-10, -1);
+    a.ChangeAccidental(-10, -1, system);
     EXPECT_EQ(a.symbols[4], -1);
     EXPECT_EQ(a.symbols[0], 6);
 }
 
 TEST_F(Accidentals, ChangeToASlotTakesItsTableValueAndSign) {
     UseSystem(2);
-    sAriza a(0, 10);  // 80 - 10 before position 10
+    sAriza a(0, 10, system);  // 80 - 10 before position 10
     EXPECT_EQ(a.komaTenths, 70);
     EXPECT_EQ(a.symbols[2], 0);
-    a.ChangeAccidental(0, 9);
+    a.ChangeAccidental(0, 9, system);
     EXPECT_EQ(a.komaTenths, -60);
     EXPECT_EQ(a.symbols[2], 9);
-    a.ChangeAccidental(0, 4);
+    a.ChangeAccidental(0, 4, system);
     EXPECT_EQ(a.komaTenths, 0);
     EXPECT_EQ(a.symbols[2], 4);
 }
 
 TEST_F(Accidentals, DetachUndoesAttach) {
-    for (int system = 0; system < SYSTEM_COUNT; ++system) {
-        UseSystem(system);
+    for (int s = 0; s < SYSTEM_COUNT; ++s) {
+        UseSystem(s);
         for (int code = 0; code < 10; ++code) {
-            sAriza a(code, -1);
+            sAriza a(code, -1, system);
             int koma = a.komaTenths;
             a.staffPos = 10;
-            a.AttachShift();
-            a.DetachShift();
-            EXPECT_EQ(a.komaTenths, koma) << system << "/" << code;
+            a.AttachShift(system);
+            a.DetachShift(system);
+            EXPECT_EQ(a.komaTenths, koma) << s << "/" << code;
         }
     }
 }
 
 TEST_F(Accidentals, FollowingTheNextFigure) {
     UseSystem(2);
-    sAriza a(2, -1);
+    sAriza a(2, -1, system);
     EXPECT_EQ(a.komaTenths, 40);
     sNota t(10, 2), grace(10, VALUE_GRACE), r(12, 2);
     sEs rest(2);
 
-    a.FollowNext(&t);  // takes the note's position, with the shift
+    a.FollowNext(&t, system);  // takes the note's position, with the shift
     EXPECT_EQ(a.staffPos, 10);
     EXPECT_EQ(a.komaTenths, 30);
     EXPECT_EQ(a.forGrace, 0);
-    a.FollowNext(&t);  // the same note again: no second shift
+    a.FollowNext(&t, system);  // the same note again: no second shift
     EXPECT_EQ(a.komaTenths, 30);
-    a.FollowNext(&grace);
+    a.FollowNext(&grace, system);
     EXPECT_EQ(a.forGrace, 1);
     EXPECT_EQ(a.komaTenths, 30);
 
-    a.FollowNext(&r);  // the note was re-pitched: the alteration stays four komas
+    a.FollowNext(&r, system);  // the note was re-pitched: the alteration stays four komas
     EXPECT_EQ(a.staffPos, 12);
     EXPECT_EQ(a.komaTenths, 40);
     EXPECT_EQ(a.symbols[2], 2);
-    a.FollowNext(&t);
+    a.FollowNext(&t, system);
     EXPECT_EQ(a.komaTenths, 30);
 
-    a.FollowNext(&rest);  // no note follows: lets go of the position
+    a.FollowNext(&rest, system);  // no note follows: lets go of the position
     EXPECT_EQ(a.staffPos, -1);
     EXPECT_EQ(a.komaTenths, 40);
-    a.FollowNext(nullptr);
+    a.FollowNext(nullptr, system);
     EXPECT_EQ(a.komaTenths, 40);
 }
 
 TEST_F(Accidentals, ToreNaturalOnAShiftedPositionComesBackAs15) {
     UseSystem(3);
-    sAriza a(4, 10);
+    sAriza a(4, 10, system);
     EXPECT_EQ(a.komaTenths, 0);
-    a.FollowNext(nullptr);
+    a.FollowNext(nullptr, system);
     EXPECT_EQ(a.komaTenths, 15);
     EXPECT_EQ(a.staffPos, -1);
 }

@@ -1,10 +1,9 @@
-// The document: a new score's settings, published settings, the sizes
+// The document: a new score's settings, its drawing settings, the sizes
 // formulas, makam key signatures, the read-error report and the save question.
 #include <gtest/gtest.h>
 
 #include "model/CRuvenkDoc.h"
 #include "model/Catalogue.h"
-#include "model/ProcessState.h"
 #include "model/sNota.h"
 #include "support/Recorders.h"
 
@@ -16,7 +15,6 @@ protected:
         CRuvenkDoc::ResetNewDocumentCount();
         doc.SetPorts(&beeper, &prompter);
     }
-    void TearDown() override { g_published = PublishedSettings{}; }
     RecordingBeeper beeper;
     RecordingPrompter prompter;
     CRuvenkDoc doc;
@@ -25,7 +23,7 @@ protected:
 TEST_F(Document, NewScoreHasTheDefaults) {
     doc.accidentalSystem = 3;
     doc.drawingStyle = 2;
-    doc.AddKeyEntry(std::make_unique<sAriza>(2, 14));
+    doc.AddKeyEntry(std::make_unique<sAriza>(2, 14, 3));
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.sizeFactor, 28);
     EXPECT_EQ(doc.staffDistance, 24);
@@ -40,8 +38,8 @@ TEST_F(Document, NewScoreHasTheDefaults) {
     EXPECT_EQ(doc.voltaHeightDefault, 0);
     EXPECT_EQ(doc.accidentalSystem, 0);
     EXPECT_EQ(doc.drawingStyle, 0);
-    EXPECT_EQ(g_published.accidentalSystem, 0);
-    EXPECT_EQ(g_published.drawingStyle, 0);
+    EXPECT_EQ(doc.DrawingSettings().accidentalSystem, 0);
+    EXPECT_EQ(doc.DrawingSettings().drawingStyle, 0);
     EXPECT_TRUE(doc.title.empty());
     EXPECT_EQ(doc.hideTitle, 0);
 }
@@ -56,7 +54,7 @@ TEST_F(Document, OnlyTheFirstNewScoreSkipsTheNewScoreDialogs) {
     EXPECT_EQ(third.pendingAction, 1);
 }
 
-TEST_F(Document, PublishSettingsCopiesTheDrawingSettings) {
+TEST_F(Document, DrawingSettingsCopyTheDocumentsSettings) {
     doc.OnNewDocument();
     doc.accidentalSystem = 4;
     doc.fixedSlopes = 1;
@@ -65,14 +63,14 @@ TEST_F(Document, PublishSettingsCopiesTheDrawingSettings) {
     doc.lyricLineCount = 2;
     doc.lyricGap = 4;
     doc.staffDistance = 30;
-    doc.PublishSettings();
-    EXPECT_EQ(g_published.accidentalSystem, 4);
-    EXPECT_EQ(g_published.fixedSlopes, 1);
-    EXPECT_EQ(g_published.showKomaValue, 1);
-    EXPECT_EQ(g_published.drawingStyle, 3);
-    EXPECT_EQ(g_published.lyricLineCount, 2);
-    EXPECT_EQ(g_published.lyricGap, 4);
-    EXPECT_EQ(g_published.staffDistance, 30);
+    const DrawSettings s = doc.DrawingSettings();
+    EXPECT_EQ(s.accidentalSystem, 4);
+    EXPECT_EQ(s.fixedSlopes, 1);
+    EXPECT_EQ(s.showKomaValue, 1);
+    EXPECT_EQ(s.drawingStyle, 3);
+    EXPECT_EQ(s.lyricLineCount, 2);
+    EXPECT_EQ(s.lyricGap, 4);
+    EXPECT_EQ(s.staffDistance, 30);
 }
 
 TEST_F(Document, SizesFormulas) {
@@ -207,7 +205,7 @@ TEST_F(Document, WritingClearsTheModifiedMark) {
 TEST_F(Document, ChangingTheSystemGivesEveryAccidentalASign) {
     doc.OnNewDocument();
     doc.InstallMakamKeySignature(112);  // Rast: T- f#
-    doc.InsertFigure(std::make_unique<sAriza>(0, -1));
+    doc.InsertFigure(std::make_unique<sAriza>(0, -1, doc.accidentalSystem));
     doc.accidentalSystem = 2;
     doc.ChooseMissingGlyphs();
     // One koma down on the middle line is that system's plain note there.

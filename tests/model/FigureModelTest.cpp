@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "model/sAyirgac.h"
 #include "model/sBag.h"
 #include "model/sCreshendo.h"
@@ -46,7 +45,7 @@ TEST(Figures, KindsAndDefaultAdvances) {
         {std::make_unique<sKayit>(), KIND_KAYIT, 1},
         {std::make_unique<sSenyo>(KODA), KIND_SENYO, 4},
         {std::make_unique<sCreshendo>(DECRESC_END), KIND_CRESHENDO, 1},
-        {std::make_unique<sAriza>(2, -1), KIND_ARIZA, 4},
+        {std::make_unique<sAriza>(2, -1, SYSTEM_AREL_EZGI), KIND_ARIZA, 4},
     };
     for (auto& c : cases) {
         EXPECT_EQ(c.f->kind, c.kind);
@@ -121,8 +120,7 @@ TEST(Figures, CopiesCarryStoredFields) {
     EXPECT_EQ(hh->metronome, 96);
     EXPECT_EQ(hh->endsPassage, 1);
 
-    g_published.accidentalSystem = 0;
-    sAriza a(7, 4);
+    sAriza a(7, 4, SYSTEM_AREL_EZGI);
     a.x = 120;
     a.y = 400;
     a.advance = 3;
@@ -222,8 +220,8 @@ TEST_F(FigureArray, ClearEmptiesAndResetsCursors) {
 }
 
 TEST_F(FigureArray, KeySignatureOperations) {
-    doc.AddKeyEntry(std::make_unique<sAriza>(2, 14));
-    doc.InsertKeyEntryFront(std::make_unique<sAriza>(6, 10));
+    doc.AddKeyEntry(std::make_unique<sAriza>(2, 14, doc.accidentalSystem));
+    doc.InsertKeyEntryFront(std::make_unique<sAriza>(6, 10, doc.accidentalSystem));
     EXPECT_EQ(doc.KeySignatureCount(), 2);
     EXPECT_EQ(doc.KeyEntry(0)->staffPos, 10);
     EXPECT_EQ(doc.KeyEntry(1)->staffPos, 14);

@@ -18,7 +18,7 @@ std::string RichScore() {
     BuildBuselikExample(doc);
     doc.lyricLineCount = 2;
     doc.title = "Örnek";
-    doc.InsertFigure(std::make_unique<sAriza>(7, -1));
+    doc.InsertFigure(std::make_unique<sAriza>(7, -1, doc.accidentalSystem));
     auto note = std::make_unique<sNota>(12, 3);
     note->lyrics = {"gö", "nül", "", "", ""};
     doc.InsertFigure(std::move(note));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "model/ScoreFile.h"
 #include "model/sAriza.h"
 #include "model/sBag.h"
@@ -123,7 +122,7 @@ TEST(ScoreFile, EveryFigureKindRoundTrips) {
     doc.InsertFigure(std::make_unique<sNokta>(18));
     for (int v = 0; v <= 6; ++v) doc.InsertFigure(std::make_unique<sEs>(v));
     for (int c = 0; c < 10; ++c) {
-        doc.InsertFigure(std::make_unique<sAriza>(c, -1));
+        doc.InsertFigure(std::make_unique<sAriza>(c, -1, doc.accidentalSystem));
         doc.InsertFigure(std::make_unique<sNota>(c + 4, 2));
     }
     for (int s = 0; s < BARLINE_KINDS; ++s) doc.InsertFigure(std::make_unique<sAyirgac>(s));
@@ -329,11 +328,11 @@ TEST(ScoreFile, EveryTextByteRoundTrips) {
 TEST(ScoreFile, AccidentalWithoutSignIsWrittenReadably) {
     CRuvenkDoc doc;
     doc.OnNewDocument();
-    auto a = std::make_unique<sAriza>(2, -1);
+    auto a = std::make_unique<sAriza>(2, -1, doc.accidentalSystem);
     a->symbols.fill(-1);
     auto* chosen = a.get();
     doc.InsertFigure(std::move(a));
-    auto b = std::make_unique<sAriza>(2, -1);
+    auto b = std::make_unique<sAriza>(2, -1, doc.accidentalSystem);
     b->komaTenths = 95;  // no sign goes that high
     b->symbols.fill(-1);
     doc.InsertFigure(std::move(b));
@@ -356,10 +355,9 @@ TEST(ScoreFile, OpenDrawSaveKeepsKomaValues) {
         CRuvenkDoc doc;
         doc.OnNewDocument();
         doc.accidentalSystem = system;
-        doc.PublishSettings();
         for (int pos : {2, 10, 18, 11}) {
             for (int code = 0; code < 10; ++code) {
-                doc.InsertFigure(std::make_unique<sAriza>(code, pos));
+                doc.InsertFigure(std::make_unique<sAriza>(code, pos, doc.accidentalSystem));
                 doc.InsertFigure(std::make_unique<sNota>(pos, 2));
             }
         }
@@ -371,7 +369,9 @@ TEST(ScoreFile, OpenDrawSaveKeepsKomaValues) {
             // What the first drawing does to every accidental.
             for (std::size_t i = 0; i < again.figures.size(); ++i)
                 if (auto* a = As<sAriza>(again.figures[i].get()))
-                    a->FollowNext(i + 1 < again.figures.size() ? again.figures[i + 1].get() : nullptr);
+                    a->FollowNext(
+                        i + 1 < again.figures.size() ? again.figures[i + 1].get() : nullptr,
+                        again.accidentalSystem);
             EXPECT_EQ(again.WriteToBytes(), saved) << "system " << system << " cycle " << cycle;
         }
     }
@@ -466,14 +466,13 @@ TEST(ScoreFile, ReadingDoesNotDependOnTheSystemDrawnBefore) {
     CRuvenkDoc other;
     other.OnNewDocument();
     other.accidentalSystem = 3;
-    other.PublishSettings();
     // Cut before the systems section: the constructors' values stay.
     std::string bytes = Example();
     bytes.resize(bytes.rfind("\\"));
     CRuvenkDoc doc;
     doc.ReadFrom(bytes);
     EXPECT_EQ(doc.loadError, 6);
-    EXPECT_EQ(g_published.accidentalSystem, 0);
+    EXPECT_EQ(doc.accidentalSystem, 0);
     EXPECT_EQ(doc.KeyEntry(0)->symbols[0], KEY_NATURAL);
 }
 

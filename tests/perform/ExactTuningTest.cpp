@@ -27,7 +27,7 @@ ExactBuild Build(const std::string& score, MidiSettings settings = {}) {
     CRuvenkDoc doc;
     perform_test::BuildScore(doc, score);
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     MidiBuilder builder(walker, doc.keySignature);
     settings.tuning = TUNING_EXACT;
     ExactBuild b;

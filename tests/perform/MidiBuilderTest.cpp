@@ -45,7 +45,7 @@ protected:
     std::vector<PerformedNote> Build(const char* score) {
         perform_test::BuildScore(doc, score);
         walker = std::make_unique<sIcra>(doc.figures, 0, doc.FigureCount());
-        FormalCheck(*walker);
+        FormalCheck(*walker, doc.StaffSpacing());
         builder = std::make_unique<MidiBuilder>(*walker, doc.keySignature);
         std::vector<PerformedNote> listing;
         builder->Build(settings, &listing);
@@ -94,7 +94,7 @@ TEST_F(Builder, AccidentalsLastUntilTheMeasureEnds) {
 }
 
 TEST_F(Builder, KeySignatureGivesTheKomaOfEachPitchClass) {
-    auto entry = std::make_unique<sAriza>(KEY_NATURAL, 10);
+    auto entry = std::make_unique<sAriza>(KEY_NATURAL, 10, doc.accidentalSystem);
     entry->komaTenths = -10;
     doc.keySignature.push_back(std::move(entry));
     // Position 10 (B) and 3 (the B two octaves lower) share the pitch class.

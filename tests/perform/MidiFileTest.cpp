@@ -17,7 +17,7 @@ std::string DialogFile(const char* score, void (*change)(MidiSettings&) = nullpt
     CRuvenkDoc doc;
     perform_test::BuildScore(doc, score);
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     MidiDialog dialog(doc, walker);
     if (change != nullptr) change(dialog.values);
     return dialog.MakeFile();

@@ -7,7 +7,6 @@
 
 #include "check/CheckCommands.h"
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "model/ScoreFile.h"
 #include "perform/MidiDialog.h"
 #include "perform/MidiFile.h"
@@ -23,8 +22,6 @@ namespace fs = std::filesystem;
 class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_published.staffDistance = 24;
-        g_metrics.stepUnit = 6;
         dir = fs::temp_directory_path() / ("ruvenk-commands-" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }

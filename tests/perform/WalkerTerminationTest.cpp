@@ -55,7 +55,7 @@ TEST(WalkerTermination, ChecksAndBuildEndOnRandomForms) {
     for (int run = 0; run < 2000; ++run) {
         perform_test::BuildScore(doc, RandomScore(random));
         sIcra walker(doc.figures, 0, doc.FigureCount());
-        GeneralCheck(walker, run % 2 == 0);
+        GeneralCheck(walker, doc.StaffSpacing(), run % 2 == 0);
         MidiBuilder builder(walker, doc.keySignature);
         builder.Build(settings);
         SUCCEED();

@@ -88,7 +88,7 @@ inline std::unique_ptr<sFigur> Token(const std::string& t, int lastPos) {
         case 'r':
             return std::make_unique<sEs>(std::stoi(t.substr(1)));
         case '#': {
-            auto a = std::make_unique<sAriza>(KEY_NATURAL, -1);
+            auto a = std::make_unique<sAriza>(KEY_NATURAL, -1, SYSTEM_AREL_EZGI);
             a->komaTenths = std::stoi(t.substr(1));
             return a;
         }

@@ -23,7 +23,8 @@
 #include "model/sNota.h"
 #include "model/sSenyo.h"
 
-inline std::unique_ptr<sFigur> FigureFromToken(const std::string& t, int lastNotePos) {
+// Accidentals are made in accidental system `system`.
+inline std::unique_ptr<sFigur> FigureFromToken(const std::string& t, int lastNotePos, int system) {
     char k = t[0];
     std::string rest = t.substr(1);
     auto num = [&](std::size_t from = 0) { return std::stoi(rest.substr(from)); };
@@ -38,7 +39,8 @@ inline std::unique_ptr<sFigur> FigureFromToken(const std::string& t, int lastNot
             return note;
         }
         case 'R': return std::make_unique<sEs>(num());
-        case 'A': return std::make_unique<sAriza>(num(), -1);
+        case 'A':
+            return std::make_unique<sAriza>(num(), -1, system);
         case '.': return std::make_unique<sNokta>(lastNotePos);
         case 'B': return std::make_unique<sAyirgac>(num());
         case 'T': return std::make_unique<sBag>(num());
@@ -70,7 +72,7 @@ inline void AddFigures(CRuvenkDoc& doc, const std::string& text) {
             token = token.substr(star + 1);
         }
         for (int i = 0; i < times; ++i) {
-            auto f = FigureFromToken(token, lastNotePos);
+            auto f = FigureFromToken(token, lastNotePos, doc.accidentalSystem);
             if (auto* n = As<sNota>(f.get())) lastNotePos = n->staffPos;
             doc.InsertFigure(std::move(f));
         }

@@ -65,7 +65,7 @@ std::string FluteFile(const std::vector<Note>& notes, int tuning) {
     CRuvenkDoc doc;
     perform_test::BuildScore(doc, Score(notes));
     sIcra walker(doc.figures, 0, doc.FigureCount());
-    FormalCheck(walker);
+    FormalCheck(walker, doc.StaffSpacing());
     MidiDialog dialog(doc, walker);
     dialog.values.instrument1 = NO_INSTRUMENT;
     dialog.values.instrument2 = FLUTE;

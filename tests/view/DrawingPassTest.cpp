@@ -7,7 +7,6 @@
 
 #include "model/CRuvenkDoc.h"
 #include "model/sAriza.h"
-#include "model/ProcessState.h"
 #include "support/FakeViewHost.h"
 #include "support/ScoreBuilder.h"
 #include "view/CRuvenkView.h"
@@ -65,7 +64,7 @@ TEST_F(DrawingPass, EmptyScoreDrawsOneStaffAndTheCursor) {
     std::string log = Draw();
     // firstX = 5b·1 + lineStart + 7u = 15 + 6 + 42
     EXPECT_EQ(view.firstX, 63);
-    EXPECT_EQ(g_firstX, 63);
+    EXPECT_EQ(view.PassContext().firstX, 63);
     EXPECT_EQ(Count(log, "bitmap 188 6 132 "), 1);  // clef at staffY 240 − 36b
     for (int k = 0; k <= 4; ++k)
         EXPECT_EQ(Count(log, "line 6 " + std::to_string(240 - (15 - 2 * k) * 6) + " 906 "), 1) << k;
@@ -268,7 +267,8 @@ TEST_F(DrawingPass, KeySignatureLeavesRoomForTheFirstFigure) {
             doc.drawingStyle = style;
             doc.ClearKeySignature();
             for (int i = 0; i < count; ++i)
-                doc.AddKeyEntry(std::make_unique<sAriza>(2, staffPositions[i]));  // sharps
+                doc.AddKeyEntry(  // sharps
+                    std::make_unique<sAriza>(2, staffPositions[i], doc.accidentalSystem));
             doc.figures.clear();
             doc.cursorIndex = 0;
             AddFigures(doc, "N10/2");
@@ -385,7 +385,6 @@ TEST_F(DrawingPass, PrintedPagesShowTheScreenStaves) {
         AddFigures(doc, text);
         doc.cursorIndex = static_cast<int>(random() % (doc.FigureCount() + 1));
         doc.sizeFactor = std::array{28, 32, 40}[random() % 3];
-        doc.PublishSettings();
         Draw();
         std::map<int, std::vector<std::vector<int>>> screenPages;
         for (const auto& staff : view.Staves()) {
@@ -421,10 +420,10 @@ TEST_F(DrawingPass, PrintingJustifiesTheCursorStaffAndDrawsNoCursor) {
     Draw();
     std::string log = Print(1);
     EXPECT_EQ(log.find("pen 1 ff0000"), std::string::npos);
-    int u = g_metrics.stepUnit;
+    int u = view.PassContext().metrics.stepUnit;
     EXPECT_GT(doc.figures[2]->x - doc.figures[1]->x, 9 * u);
     view.OnEndPrinting();
-    EXPECT_EQ(g_metrics.stepUnit, 6);
+    EXPECT_EQ(view.ScreenMetrics().stepUnit, 6);
     EXPECT_GE(host.invalidations, 1);
 }
 

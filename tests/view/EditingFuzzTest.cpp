@@ -23,7 +23,6 @@ void ExpectRoundTrip(CRuvenkDoc& doc, const std::string& context) {
     back.ReadFrom(bytes);
     ASSERT_EQ(back.loadError, 0) << Describe(doc) << "\n" << bytes;
     ASSERT_EQ(back.WriteToBytes(), bytes) << context;
-    doc.PublishSettings();
 }
 
 TEST(EditingFuzz, RandomSessionsKeepTheScoreSound) {

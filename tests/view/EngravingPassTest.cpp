@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "model/CRuvenkDoc.h"
-#include "model/ProcessState.h"
 #include "model/sNota.h"
 #include "support/FakeViewHost.h"
 #include "support/ScoreBuilder.h"

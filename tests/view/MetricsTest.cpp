@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 
 #include "figures/GlyphTable.h"
-#include "model/ProcessState.h"
 #include "view/Metrics.h"
 #include "view/TraceSurface.h"
-
-#include <sstream>
 
 namespace {
 
@@ -20,16 +18,17 @@ TEST(Metrics, ScreenGeometry) {
         {32, 1034, 240, 1590, 1776, 10},
         {40, 1291, 300, 1988, 2220, 13},
     };
+    Metrics m;
     for (auto c : cases) {
-        InitScreenUnits(1280);
-        ComputeScreenGeometry(c.sizeFactor);
-        EXPECT_EQ(g_metrics.baseUnit, 3);
-        EXPECT_EQ(g_metrics.stepUnit, 6);
-        EXPECT_EQ(g_metrics.lineStart, 6);
-        EXPECT_EQ(g_metrics.lineEnd, c.lineEnd) << c.sizeFactor;
-        EXPECT_EQ(g_metrics.headerHeight, c.headerHeight) << c.sizeFactor;
-        EXPECT_EQ(g_metrics.pageBottom, c.pageBottom) << c.sizeFactor;
-        EXPECT_EQ(ScreenPageHeight(c.sizeFactor), c.pageHeight) << c.sizeFactor;
+        InitScreenUnits(m, 1280);
+        ComputeScreenGeometry(m, c.sizeFactor);
+        EXPECT_EQ(m.baseUnit, 3);
+        EXPECT_EQ(m.stepUnit, 6);
+        EXPECT_EQ(m.lineStart, 6);
+        EXPECT_EQ(m.lineEnd, c.lineEnd) << c.sizeFactor;
+        EXPECT_EQ(m.headerHeight, c.headerHeight) << c.sizeFactor;
+        EXPECT_EQ(m.pageBottom, c.pageBottom) << c.sizeFactor;
+        EXPECT_EQ(ScreenPageHeight(m, c.sizeFactor), c.pageHeight) << c.sizeFactor;
         EXPECT_EQ(StavesPerPage(c.sizeFactor, 24), c.staves) << c.sizeFactor;
     }
 }
@@ -43,65 +42,49 @@ TEST(Metrics, PrinterGeometry) {
         {4958, 32, 12, 329, 4443, 960, 6363},
     };
     for (auto c : cases) {
-        ComputePrinterMetrics(c.width, c.sizeFactor);
-        EXPECT_EQ(g_metrics.baseUnit, c.baseUnit) << c.width << "/" << c.sizeFactor;
-        EXPECT_EQ(g_metrics.stepUnit, 2 * c.baseUnit);
-        EXPECT_EQ(g_metrics.lineStart, c.lineStart);
-        EXPECT_EQ(g_metrics.lineEnd, c.lineEnd);
-        EXPECT_EQ(g_metrics.headerHeight, c.headerHeight);
-        EXPECT_EQ(g_metrics.pageBottom, c.pageBottom);
+        const Metrics m = PrinterMetrics(c.width, c.sizeFactor);
+        EXPECT_EQ(m.baseUnit, c.baseUnit) << c.width << "/" << c.sizeFactor;
+        EXPECT_EQ(m.stepUnit, 2 * c.baseUnit);
+        EXPECT_EQ(m.lineStart, c.lineStart);
+        EXPECT_EQ(m.lineEnd, c.lineEnd);
+        EXPECT_EQ(m.headerHeight, c.headerHeight);
+        EXPECT_EQ(m.pageBottom, c.pageBottom);
     }
 }
 
-TEST(Metrics, AfterPrintingTheScreenValuesComeBack) {
-    InitScreenUnits(1280);
-    ComputeScreenGeometry(32);
-    Metrics screen = g_metrics;
-    ComputePrinterMetrics(4800, 32);
-    RestoreScreenMetrics(32);
-    EXPECT_EQ(g_metrics.baseUnit, screen.baseUnit);
-    EXPECT_EQ(g_metrics.lineEnd, screen.lineEnd);
-    EXPECT_EQ(g_metrics.headerHeight, screen.headerHeight);
-    EXPECT_EQ(g_metrics.pageBottom, screen.pageBottom);
-}
-
 TEST(Metrics, UnitsAndStavesNeverReachZero) {
-    InitScreenUnits(200);  // narrower than 350
-    EXPECT_EQ(g_metrics.baseUnit, 1);
-    EXPECT_EQ(g_metrics.stepUnit, 2);
-    ComputePrinterMetrics(100, 28);  // narrower than 342
-    EXPECT_EQ(g_metrics.baseUnit, 1);
+    Metrics m;
+    InitScreenUnits(m, 200);  // narrower than 350
+    EXPECT_EQ(m.baseUnit, 1);
+    EXPECT_EQ(m.stepUnit, 2);
+    EXPECT_EQ(PrinterMetrics(100, 28).baseUnit, 1);  // narrower than 342
     EXPECT_EQ(StavesPerPage(28, 0), 1);
     EXPECT_EQ(StavesPerPage(28, -3), 1);
     EXPECT_EQ(StavesPerPage(28, 500), 1);  // larger than the page
-    InitScreenUnits(1280);
 }
 
 // Widths beyond what the layout carries are held to the widest one instead
 // of overflowing the page geometry (the sanitizers stop the test).
 TEST(Metrics, WidthsBeyondTheLargestAreHeldToIt) {
     for (int factor : {28, 32, 40}) {
-        ComputePrinterMetrics(MAX_PRINT_WIDTH, factor);
-        const Metrics widest = g_metrics;
-        ComputePrinterMetrics(56531318, factor);
-        EXPECT_EQ(g_metrics.pageBottom, widest.pageBottom);
-        ComputePrinterMetrics(std::numeric_limits<int>::max(), factor);
-        EXPECT_EQ(g_metrics.lineEnd, widest.lineEnd);
+        const Metrics widest = PrinterMetrics(MAX_PRINT_WIDTH, factor);
+        EXPECT_EQ(PrinterMetrics(56531318, factor).pageBottom, widest.pageBottom);
+        EXPECT_EQ(PrinterMetrics(std::numeric_limits<int>::max(), factor).lineEnd, widest.lineEnd);
     }
-    InitScreenUnits(std::numeric_limits<int>::max());
-    EXPECT_EQ(g_metrics.baseUnit, MAX_SCREEN_WIDTH / 350);
-    EXPECT_EQ(ScreenWidth(), MAX_SCREEN_WIDTH);
-    ComputeScreenGeometry(40);
-    InitScreenUnits(1280);
+    Metrics screen;
+    InitScreenUnits(screen, std::numeric_limits<int>::max());
+    EXPECT_EQ(screen.baseUnit, MAX_SCREEN_WIDTH / 350);
+    ComputeScreenGeometry(screen, 40);
 }
 
 TEST(Metrics, BitmapsScaleWithTheStepUnit) {
-    InitScreenUnits(1280);
+    DrawContext dc;
+    InitScreenUnits(dc.metrics, 1280);
     std::ostringstream log;
     ApproximateTextMeasurer measurer;
     TraceSurface surface(&log, measurer);
-    DrawBitmap(188, 10, 20, surface);  // 173 × 463 pixels
-    DrawBitmap(999, 10, 20, surface);  // no such glyph: nothing
+    DrawBitmap(188, 10, 20, dc, surface);  // 173 × 463 pixels
+    DrawBitmap(999, 10, 20, dc, surface);  // no such glyph: nothing
     EXPECT_EQ(log.str(), "bitmap 188 10 20 34 92\n");
 }
 

@@ -23,9 +23,9 @@ TEST(Mouse, FindByPositionAndPitchFromY) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(e.view.FindByPosition(c.x, c.y), c.index) << c.x << " " << c.y;
-    EXPECT_EQ(CRuvenkView::PitchFromY(240, 174), 10);
-    EXPECT_EQ(CRuvenkView::PitchFromY(240, 175), 9);
-    EXPECT_EQ(CRuvenkView::PitchFromY(240, 240), -1);
+    EXPECT_EQ(e.view.PitchFromY(240, 174), 10);
+    EXPECT_EQ(e.view.PitchFromY(240, 175), 9);
+    EXPECT_EQ(e.view.PitchFromY(240, 240), -1);
 }
 
 struct ClickCase {

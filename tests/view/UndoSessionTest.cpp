@@ -11,7 +11,6 @@
 #include "view/CommandTable.h"
 #include "view/EditDialogs.h"
 #include "view/ScoreEditor.h"
-#include "model/ProcessState.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ Snapshot Take(CRuvenkDoc& doc) {
     Snapshot s{"", doc.cursorIndex, doc.markIndex, doc.IsModified()};
     s.bytes = doc.WriteToBytes();
     doc.SetModifiedFlag(s.modified);
-    doc.PublishSettings();
     return s;
 }
 
@@ -67,7 +65,7 @@ TEST(UndoSession, EveryKindOfChangeIsOneStepThatUndoesExactly) {
     Editor e("H4/4 N10/2 N11/2 B0 N12/2 N13/2 B0", -1);
     e.host.dialogHandler = [&e](DialogLogic& d) { return FillDialog(e.doc, d); };
     EditHistory& history = e.script.History();
-    const int u = g_metrics.stepUnit;  // step unit at a screen width of 1280
+    const int u = e.view.ScreenMetrics().stepUnit;  // step unit at a screen width of 1280
     // "$drag" and "$click" stand for mouse entry at the last figure, with a
     // drag of the new note up two steps.
     const std::vector<std::string> session = {
@@ -146,7 +144,7 @@ TEST(UndoSession, LyricsTypingIsOneStepPerSyllable) {
 
 TEST(UndoSession, ADragIsOneStepAndAClickOnAMarkerSelectsIt) {
     Editor e("H4/4 N10/2 B0", -1);
-    const int u = g_metrics.stepUnit;
+    const int u = e.view.ScreenMetrics().stepUnit;
     const sFigur& bar = *e.doc.figures.back();
     const int x = bar.x + 6 * u, y = bar.y - 11 * u;
     e.Run("@left:" + std::to_string(x) + ":" + std::to_string(y) + " @move:" + std::to_string(x) +
@@ -166,7 +164,7 @@ TEST(UndoSession, ADragIsOneStepAndAClickOnAMarkerSelectsIt) {
 TEST(UndoSession, FiguresInTheScoreAreEditedInPlaceByDoubleClickOrEnter) {
     Editor e("H4/4 N10/2 V1. N11/2 V Knot N12/2", -1);
     e.host.dialogHandler = [&e](DialogLogic& d) { return FillDialog(e.doc, d); };
-    const int u = g_metrics.stepUnit;
+    const int u = e.view.ScreenMetrics().stepUnit;
     auto at = [&](int i, int dy) {
         const sFigur& f = e.At(i);
         return std::to_string(f.x + u) + " " + std::to_string(f.y + dy * u);
