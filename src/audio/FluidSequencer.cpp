@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "audio/CentDither.h"
 #include "audio/FluidLog.h"
 #include "audio/SoundFontLocator.h"
 #include "model/OutputFile.h"
@@ -17,6 +20,16 @@ struct FluidSequencer::Handles {
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
     std::unique_ptr<OutputFile> wav;  // the WAV file being rendered
+    // Exact bends: one dither a channel, and the fine tune each was given last.
+    std::vector<CentDither> dithers;
+    std::vector<double> fineTunes;
+
+    // Before each block of the synthesiser: every channel's fine tune for its
+    // bend as it stands (see CentDither).
+    void DitherBends();
+    // The sound card's callback: renders `len` frames block by block,
+    // dithering the bends before each.
+    static int Process(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
 };
 
 namespace {
@@ -41,10 +54,13 @@ bool WavComplete(const std::string& path) {
     return static_cast<unsigned long long>(st.st_size) == size + 8;
 }
 
+// The synthesiser's block: pitches change only between blocks.
+constexpr int BLOCK_FRAMES = 64;
+
 // Gives the default pitch-wheel modulator the amount 12800 instead of 12700
-// (99.22 cents per semitone), and tunes every channel half a cent up,
-// because the synthesiser cuts each pitch down to a whole cent: so the cut
-// becomes rounding and every bend sounds within half a cent of its value.
+// (99.22 cents per semitone), so that a bend is exactly its share of the
+// range, and tunes every channel half a cent up, where DitherBends keeps the
+// channels whose bend is a whole number of cents.
 void ApplyExactBends(fluid_synth_t* synth) {
     fluid_mod_t* mod = new_fluid_mod();
     fluid_mod_set_source1(mod, FLUID_MOD_PITCHWHEEL,
@@ -62,6 +78,41 @@ void ApplyExactBends(fluid_synth_t* synth) {
 }
 
 }  // namespace
+
+void FluidSequencer::Handles::DitherBends() {
+    for (std::size_t i = 0; i < dithers.size(); ++i) {
+        const int channel = static_cast<int>(i);
+        int bend = 8192, range = 2;
+        fluid_synth_get_pitch_bend(synth, channel, &bend);
+        fluid_synth_get_pitch_wheel_sens(synth, channel, &range);
+        const double fine = dithers[i].Next(100.0 * range * (bend - 8192) / 8192.0);
+        if (fine != fineTunes[i]) {
+            fluid_synth_set_gen(synth, channel, GEN_FINETUNE, static_cast<float>(fine));
+            fineTunes[i] = fine;
+        }
+    }
+}
+
+int FluidSequencer::Handles::Process(void* data, int len, int nfx, float* fx[], int nout,
+                                     float* out[]) {
+    auto* h = static_cast<Handles*>(data);
+    constexpr int MAX_BUFFERS = 16;
+    if (nout < 1 || nout > MAX_BUFFERS || nfx > MAX_BUFFERS) return FLUID_FAILED;
+    // Drivers without buffers of their own for the effects get them mixed
+    // into the dry sound, as the synthesiser's own driver does.
+    float* dry[MAX_BUFFERS];
+    float* effects[MAX_BUFFERS];
+    const int effectCount = nfx > 0 ? nfx : 4;
+    for (int at = 0; at < len; at += BLOCK_FRAMES) {
+        const int frames = std::min(BLOCK_FRAMES, len - at);
+        for (int i = 0; i < nout; ++i) dry[i] = out[i] + at;
+        for (int i = 0; i < effectCount; ++i) effects[i] = nfx > 0 ? fx[i] + at : dry[i % nout];
+        h->DitherBends();
+        if (fluid_synth_process(h->synth, frames, effectCount, effects, nout, dry) != FLUID_OK)
+            return FLUID_FAILED;
+    }
+    return FLUID_OK;
+}
 
 FluidSequencer::FluidSequencer(FluidOptions options)
     : options_(std::move(options)), h_(new Handles) {
@@ -128,18 +179,28 @@ SequencerStatus FluidSequencer::Open(const std::string& path) {
         fluid_settings_setstr(h_->settings, "audio.file.type", "wav");
         fluid_settings_setstr(h_->settings, "player.timing-source", "sample");
         fluid_settings_setint(h_->settings, "synth.lock-memory", 0);
+        // One rendered block is one block of the synthesiser, so the bends
+        // are dithered before each.
+        fluid_settings_setint(h_->settings, "audio.period-size", BLOCK_FRAMES);
     }
     h_->synth = new_fluid_synth(h_->settings);
     if (h_->synth == nullptr) return Fail(ERROR_SYNTH, "cannot create the synthesiser");
     if (fluid_synth_sfload(h_->synth, soundFont_.c_str(), 1) == FLUID_FAILED)
         return Fail(ERROR_SOUNDFONT, "cannot load the SoundFont " + soundFont_);
-    if (options_.exactBends) ApplyExactBends(h_->synth);
+    if (options_.exactBends) {
+        ApplyExactBends(h_->synth);
+        const auto channels = static_cast<std::size_t>(fluid_synth_count_midi_channels(h_->synth));
+        h_->dithers.assign(channels, CentDither{});
+        h_->fineTunes.assign(channels, 0.5);
+    }
 
     if (!render) {
         std::string tried;
         for (const std::string& name : options_.drivers) {
             fluid_settings_setstr(h_->settings, "audio.driver", name.c_str());
-            h_->driver = new_fluid_audio_driver(h_->settings, h_->synth);
+            h_->driver = h_->dithers.empty()
+                             ? new_fluid_audio_driver(h_->settings, h_->synth)
+                             : new_fluid_audio_driver2(h_->settings, &Handles::Process, h_);
             if (h_->driver != nullptr) break;
             tried += (tried.empty() ? "" : ", ") + name;
         }
@@ -165,6 +226,7 @@ SequencerStatus FluidSequencer::Render() {
         return Fail(ERROR_RENDER, "cannot write the WAV file " + options_.wavPath);
     bool written = true;
     while (fluid_player_get_status(h_->player) == FLUID_PLAYER_PLAYING) {
+        h_->DitherBends();
         if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
             written = false;
             break;

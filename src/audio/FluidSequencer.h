@@ -12,8 +12,9 @@ struct FluidOptions {
     std::string wavPath;    // set: Play renders the whole file into this WAV file
     std::vector<std::string> drivers{"pulseaudio", "alsa", "jack"};
     // Exact pitch bends: the default bend modulator gives 99.22 cents per
-    // semitone and pitches are cut to whole cents; the correction gives every
-    // bend within half a cent. Off only to measure the difference.
+    // semitone and pitches are cut to whole cents; the correction makes a
+    // bend its exact share of the range and dithers between the two whole
+    // cents around it (CentDither). Off only to measure the difference.
     bool exactBends = true;
 };
 

@@ -93,15 +93,15 @@ TEST_F(FluidRender, AKomaBendSoundsWithinOneCent) {
     RecordProperty("bend_cents", std::to_string(bend));
     // The note number: the SoundFont's own tuning of the sample is a few cents at most.
     EXPECT_LT(std::abs(Cents(reference, B_FLAT_4)), 10.0) << reference << " Hz";
-    // What the bend byte means, within a cent (within half a cent by design).
+    // What the bend byte means, within a cent (exact on average by design).
     EXPECT_NEAR(bend, 21.875, 1.0);
 }
 
 TEST_F(FluidRender, WithoutTheCorrectionTheBendSoundsFlat) {
     // The default modulator gives 99.22 cents per semitone and pitches are
-    // cut to a whole cent: 21.875 cents sound as 21. The measurement tells
-    // the difference.
-    EXPECT_NEAR(MeasuredBend(true) - MeasuredBend(false), 1.0, 0.3);
+    // cut to a whole cent: 21.875 cents sound as 21; corrected they sound as
+    // 21.875. The measurement tells the difference.
+    EXPECT_NEAR(MeasuredBend(true) - MeasuredBend(false), 0.875, 0.3);
 }
 
 TEST_F(FluidRender, ExactTuningSoundsTheKomaPitches) {
@@ -121,6 +121,25 @@ TEST_F(FluidRender, ExactTuningSoundsTheKomaPitches) {
         const double start = 4.0 * (i + 1);
         const double f = MeasurePitch(w, start + 0.5, start + 3.0, a5 * std::pow(2.0, wanted / 1200));
         EXPECT_NEAR(Cents(f, unbent), wanted, 1.0) << komas[i] << " komas";
+    }
+}
+
+TEST_F(FluidRender, PitchesBetweenWholeCentsSoundExactly) {
+    // A4 unbent, then 1.7 komas up and down (38.49 cents) and 0.2 komas up
+    // (4.53 cents) on the same key: each bend lies about half-way between two
+    // whole cents, where a synthesiser sounding whole cents only is half a
+    // cent off. Each within a quarter of a cent, measured against the unbent key.
+    Wave w = Render(FluteFile("H4/4t60 n16/0 | #17 n16/0 | #-17 n16/0 | #2 n16/0 |", 60,
+                              TUNING_EXACT));
+    ASSERT_GE(w.mono.size(), static_cast<std::size_t>(15.5 * 44100));
+    const double a5 = 880.0;
+    const double unbent = MeasurePitch(w, 0.5, 3.0, a5);
+    const double tenths[] = {17, -17, 2};
+    for (int i = 0; i < 3; ++i) {
+        const double wanted = tenths[i] / 10 * 1200.0 / 53.0;
+        const double start = 4.0 * (i + 1);
+        const double f = MeasurePitch(w, start + 0.5, start + 3.0, a5 * std::pow(2.0, wanted / 1200));
+        EXPECT_NEAR(Cents(f, unbent), wanted, 0.25) << tenths[i] << " tenths of a koma";
     }
 }
 
