@@ -198,9 +198,11 @@ SequencerStatus FluidSequencer::Open(const std::string& path) {
         std::string tried;
         for (const std::string& name : options_.drivers) {
             fluid_settings_setstr(h_->settings, "audio.driver", name.c_str());
-            h_->driver = h_->dithers.empty()
-                             ? new_fluid_audio_driver(h_->settings, h_->synth)
-                             : new_fluid_audio_driver2(h_->settings, &Handles::Process, h_);
+            // A driver that takes no callback still plays, each bend then
+            // rounded to the nearest whole cent.
+            if (!h_->dithers.empty())
+                h_->driver = new_fluid_audio_driver2(h_->settings, &Handles::Process, h_);
+            if (h_->driver == nullptr) h_->driver = new_fluid_audio_driver(h_->settings, h_->synth);
             if (h_->driver != nullptr) break;
             tried += (tried.empty() ? "" : ", ") + name;
         }
