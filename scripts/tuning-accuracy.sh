@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 for f in "$dir"/*.txt; do
-  "$cli" convert --spelling exact "$f" "$work/$(basename "$f" .txt).rvk" >/dev/null 2>&1 || echo "not imported: $f" >&2
+  "$cli" convert "$f" "$work/$(basename "$f" .txt).rvk" --spelling exact >/dev/null 2>&1 || echo "not imported: $f" >&2
 done
 for tuning in model exact; do
   for f in "$work"/*.rvk; do
@@ -33,6 +33,8 @@ for tuning in model exact; do
       e = played - wanted; if (e < 0) e = -e
       sum += e; n++; if (e > worst) worst = e
     }
-    END { printf "MIDI pitch, %s tuning: %d notes, mean %.4f cents, worst %.4f cents\n", tuning, n, sum / n, worst }'
+    END {
+      if (n == 0) { print "no notes measured in " tuning " tuning" > "/dev/stderr"; exit 1 }
+      printf "MIDI pitch, %s tuning: %d notes, mean %.4f cents, worst %.4f cents\n", tuning, n, sum / n, worst }'
 done
 "$build/tests/tuning_accuracy"
