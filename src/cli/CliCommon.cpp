@@ -31,31 +31,38 @@ bool MayWriteFrom(const std::string& input, const CRuvenkDoc& doc, bool partial,
     return false;
 }
 
+void PrintUsage(std::ostream& out) {
+    out << "usage: ruvenk-cli info FILE.rvk\n"
+        << "       ruvenk-cli --help\n"
+        << "       ruvenk-cli convert IN.rvk OUT.rvk\n"
+        << "       ruvenk-cli convert IN.rvk OUT.png|OUT.svg [--screen-width W]\n"
+        << "       ruvenk-cli convert IN.rvk OUT.pdf [--page-size A4|Letter] [--dpi N]\n"
+        << "       ruvenk-cli convert IN.txt OUT.rvk|OUT.musicxml [--report] [--spelling notation|exact]\n"
+        << "                                                 [--exact-alter]\n"
+        << "                                                 (SymbTr text score)\n"
+        << "       ruvenk-cli convert IN.rvk OUT.musicxml [--exact-alter]\n"
+        << "       ruvenk-cli convert IN.txt|IN.rvk OUT.pdf|OUT.png|OUT.svg|OUT.mid   (one call)\n"
+        << "       ruvenk-cli convert --to pdf,png,svg,mid,musicxml,rvk [--out-dir DIR] FILE...\n"
+        << "       ruvenk-cli dump FILE.rvk [--screen-width W]\n"
+        << "       ruvenk-cli walk IN.rvk [--from I --to J]\n"
+        << "       ruvenk-cli check IN.rvk [--sub-measures]\n"
+        << "       ruvenk-cli midi IN.rvk OUT.mid [PLAY OPTIONS]\n"
+        << "       ruvenk-cli notes IN.rvk [PLAY OPTIONS]\n"
+        << "       ruvenk-cli play IN.rvk [--wav OUT.wav] [--soundfont SF2] [PLAY OPTIONS]\n"
+        << "         PLAY OPTIONS: --listen [--from I --to J], --ahenk N, --instrument1 N,\n"
+        << "         --instrument2 N, --kudum 0|1, --volume1 N, --volume2 N, --kudum-volume N, --tempo N\n"
+        << "         --tuning model|exact\n"
+        << "       ruvenk-cli edit IN.rvk|- OUT.rvk --script FILE [--screen-width W]\n"
+        << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N]\n"
+        << "       ruvenk-cli glyphs OUT.png [--scale S]\n"
+        << "  W is a screen width in 350..20000 (--print-width: 342..40000), --dpi 72..2400.\n"
+        << "  A score read with an error is reported (exit 1) and no file is made from it;\n"
+        << "  --partial with convert, midi, play --wav or edit writes what was read.\n";
+}
+
 int UsageError(std::string_view message) {
-    std::cerr << "ruvenk-cli: " << message << "\n"
-              << "usage: ruvenk-cli info FILE.rvk\n"
-              << "       ruvenk-cli convert IN.rvk OUT.rvk\n"
-              << "       ruvenk-cli convert IN.rvk OUT.png|OUT.svg [--screen-width W]\n"
-              << "       ruvenk-cli convert IN.rvk OUT.pdf [--page-size A4|Letter] [--dpi N]\n"
-              << "       ruvenk-cli convert IN.txt OUT.rvk|OUT.musicxml [--report] [--spelling notation|exact]\n"
-              << "                                                 [--exact-alter]\n"
-              << "                                                 (SymbTr text score)\n"
-              << "       ruvenk-cli convert IN.rvk OUT.musicxml [--exact-alter]\n"
-              << "       ruvenk-cli dump FILE.rvk [--screen-width W]\n"
-              << "       ruvenk-cli walk IN.rvk [--from I --to J]\n"
-              << "       ruvenk-cli check IN.rvk [--sub-measures]\n"
-              << "       ruvenk-cli midi IN.rvk OUT.mid [PLAY OPTIONS]\n"
-              << "       ruvenk-cli notes IN.rvk [PLAY OPTIONS]\n"
-              << "       ruvenk-cli play IN.rvk [--wav OUT.wav] [--soundfont SF2] [PLAY OPTIONS]\n"
-              << "         PLAY OPTIONS: --listen [--from I --to J], --ahenk N, --instrument1 N,\n"
-              << "         --instrument2 N, --kudum 0|1, --volume1 N, --volume2 N, --kudum-volume N, --tempo N\n"
-              << "         --tuning model|exact\n"
-              << "       ruvenk-cli edit IN.rvk|- OUT.rvk --script FILE [--screen-width W]\n"
-              << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N]\n"
-              << "       ruvenk-cli glyphs OUT.png [--scale S]\n"
-              << "  W is a screen width in 350..20000 (--print-width: 342..40000), --dpi 72..2400.\n"
-              << "  A score read with an error is reported (exit 1) and no file is made from it;\n"
-              << "  --partial with convert, midi, play --wav or edit writes what was read.\n";
+    std::cerr << "ruvenk-cli: " << message << "\n";
+    PrintUsage(std::cerr);
     return EXIT_USAGE;
 }
 

@@ -1,11 +1,14 @@
 // Shared pieces of the command-line tool's subcommands.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CRuvenkDoc;
+struct ImportOptions;
+struct ImportReport;
 
 // Exit codes: success, a score with findings or a read error, usage or I/O error.
 inline constexpr int EXIT_OK = 0;
@@ -29,6 +32,8 @@ inline constexpr std::string_view PARTIAL_OPTION = "--partial";
 bool MayWriteFrom(const std::string& input, const CRuvenkDoc& doc, bool partial,
                   const std::string& output);
 int UsageError(std::string_view message);
+// The usage text, every command with its options.
+void PrintUsage(std::ostream& out);
 
 // A JSON string literal of a UTF-8 text.
 std::string JsonString(std::string_view text);
@@ -37,6 +42,9 @@ std::string_view KindName(int kind);
 
 int RunInfo(const Args& args);
 int RunConvert(const Args& args);
+// convert --to FORMATS [--out-dir DIR] FILE...: many files in one process.
+int RunConvertMany(const Args& args);
+// The drawing commands live in the drawing module (cli/CliModules.h).
 int RunRender(const Args& args);
 int RunTrace(const Args& args);
 // Whether a path names a picture or a printed file (.png, .svg, .pdf).
@@ -52,5 +60,11 @@ int RunGlyphs(const Args& args);
 // convert with a SymbTr text score (.txt) in, or a MusicXML file (.musicxml, .xml) out.
 bool IsSymbTrFile(const std::string& path);
 bool IsMusicXmlFile(const std::string& path);
+bool IsMidiFile(const std::string& path);
 int RunImportSymbTr(const Args& args);
+// Imports a SymbTr text score into doc, its warnings printed; EXIT_OK,
+// EXIT_USAGE when the file cannot be read, EXIT_FINDINGS when it cannot be
+// imported (message printed).
+int ImportScore(const std::string& path, CRuvenkDoc& doc, ImportReport* counts = nullptr,
+                const ImportOptions* options = nullptr);
 int RunExportMusicXml(const Args& args);

@@ -5,9 +5,20 @@
 #include <iostream>
 
 #include "cli/CliCommon.h"
+#include "model/ScoreFile.h"
 #include "view/TraceSurface.h"
 
-bool LoadCliScore(const std::string& path, CliScore& score) { return LoadScore(path, score.doc); }
+int LoadCliScore(const std::string& path, CliScore& score) {
+    if (!IsSymbTrFile(path)) return LoadScore(path, score.doc) ? EXIT_OK : EXIT_USAGE;
+    // A SymbTr text score is imported and taken through the score file's
+    // bytes in memory: what is drawn or played is exactly what converting
+    // it to .rvk first and using that file gives.
+    CRuvenkDoc imported;
+    if (const int code = ImportScore(path, imported); code != EXIT_OK) return code;
+    score.doc.pathName = path;
+    score.doc.ReadFrom(imported.WriteToBytes());
+    return EXIT_OK;
+}
 
 void DrawScreen(CliScore& score, int screenWidth, Surface& surface) {
     score.view.OnInitialUpdate(screenWidth);

@@ -43,8 +43,11 @@ struct CliScore {
     CRuvenkView view;
 };
 
-// Reads `path` into score; false (message printed) when the file cannot be read.
-bool LoadCliScore(const std::string& path, CliScore& score);
+// Reads `path` into score, a score file or a SymbTr text score (.txt):
+// EXIT_OK; EXIT_USAGE (message printed) when the file cannot be read;
+// EXIT_FINDINGS (message printed) when a SymbTr score cannot be imported. A
+// read error inside a score file is left in score.doc.loadError.
+int LoadCliScore(const std::string& path, CliScore& score);
 // One screen pass at the given full-screen width onto `surface`; the cursor
 // stays where reading left it.
 void DrawScreen(CliScore& score, int screenWidth, Surface& surface);

@@ -1,23 +1,37 @@
-// ruvenk-cli convert IN.rvk OUT.rvk: reads a score and writes it in the
-// current format.
+// ruvenk-cli convert IN OUT: a score (.rvk, or a SymbTr text score .txt) to
+// a score file, MusicXML, MIDI, a picture or PDF pages, in one call; with
+// --to, many files at once (BatchConvert.cpp).
+#include <algorithm>
 #include <iostream>
 
 #include "cli/CliCommon.h"
 #include "cli/CliLayout.h"
+#include "cli/CliModules.h"
 #include "model/CRuvenkDoc.h"
 #include "model/ScoreFile.h"
 
+bool IsPictureFile(const std::string& path) {
+    auto endsWith = [&](std::string_view suffix) {
+        return path.size() >= suffix.size() &&
+               path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    return endsWith(".png") || endsWith(".svg") || endsWith(".pdf");
+}
+
 int RunConvert(const Args& given) {
+    if (std::find(given.begin(), given.end(), "--to") != given.end()) return RunConvertMany(given);
     // The subcommands below take --partial themselves; the choice among them
     // is made without it.
     Args args = given;
     const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
+    // Pictures and printed pages: PNG, SVG, PDF, drawn by the drawing module.
+    for (const std::string& a : args)
+        if (IsPictureFile(a) && &a != &args.front()) return RunDrawCommand("render", given);
+    // The MIDI dialog's file with its opening values, as `midi` writes it.
+    if (args.size() >= 2 && IsMidiFile(args[1])) return RunMidi(given);
     // SymbTr text scores in, MusicXML out.
     if (!args.empty() && IsSymbTrFile(args.front())) return RunImportSymbTr(given);
     if (args.size() >= 2 && IsMusicXmlFile(args[1])) return RunExportMusicXml(given);
-    // Pictures and printed pages: PNG, SVG, PDF.
-    for (const std::string& a : args)
-        if (IsPictureFile(a) && &a != &args.front()) return RunRender(given);
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     CRuvenkDoc doc;
     if (!LoadScore(args[0], doc)) return EXIT_USAGE;

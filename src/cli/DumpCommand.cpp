@@ -18,7 +18,7 @@ int RunDump(const Args& given) {
     if (args.size() != 1) return UsageError("dump takes one score file");
     CliScore score;
     CRuvenkDoc& doc = score.doc;
-    if (!LoadCliScore(args[0], score)) return EXIT_USAGE;
+    if (const int code = LoadCliScore(args[0], score); code != EXIT_OK) return code;
     LayOutScreen(score, width);
     sIcra walker(doc.figures, 0, doc.FigureCount());
     FormalCheck(walker, doc.StaffSpacing());

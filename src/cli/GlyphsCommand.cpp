@@ -2,7 +2,6 @@
 // atlas, family by family. Each glyph is drawn through the painting surface
 // into its device box (outlined in blue) at S device pixels per glyph pixel
 // (default 0.5), with its id and pixel size above and its name below.
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/DrawingStart.h"
 #include "figures/GlyphTable.h"
 #include "qt/GlyphAtlas.h"
 #include "qt/QtRender.h"
@@ -100,11 +100,7 @@ int RunGlyphs(const Args& args) {
     }
     if (out.empty()) return UsageError("glyphs takes OUT.png [--scale S]");
 
-    UseOffscreenPlatformUnlessSet();
-    int argc = 1;
-    char name[] = "ruvenk-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    StartDrawing();
 
     const GlyphAtlas& atlas = GlyphAtlas::Default();
     for (const QString& problem : atlas.Problems()) {

@@ -44,6 +44,29 @@ bool IsMusicXmlFile(const std::string& path) {
     return HasExtension(path, ".musicxml") || HasExtension(path, ".xml");
 }
 
+bool IsMidiFile(const std::string& path) {
+    return HasExtension(path, ".mid") || HasExtension(path, ".midi");
+}
+
+int ImportScore(const std::string& path, CRuvenkDoc& doc, ImportReport* counts,
+                const ImportOptions* options) {
+    std::string bytes, error;
+    if (!ReadFileBytes(path, bytes, error)) {
+        std::cerr << "ruvenk-cli: " << error << "\n";
+        return EXIT_USAGE;
+    }
+    ImportReport own;
+    ImportReport& report = counts != nullptr ? *counts : own;
+    if (!ImportSymbTrText(bytes, path, doc, error, &report,
+                          options != nullptr ? *options : ImportOptions{})) {
+        std::cerr << "ruvenk-cli: " << path << ": " << error << "\n";
+        return EXIT_FINDINGS;
+    }
+    for (const ImportWarning& w : report.warnings)
+        std::cerr << "ruvenk-cli: " << path << ": " << FormatWarning(w) << "\n";
+    return EXIT_OK;
+}
+
 int RunImportSymbTr(const Args& given) {
     Args args = given;
     const bool report = TakeFlag(args, "--report");
@@ -58,20 +81,12 @@ int RunImportSymbTr(const Args& given) {
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     if (!IsMusicXmlFile(args[1]) && !HasExtension(args[1], ".rvk"))
         return UsageError("a SymbTr score converts to .rvk or .musicxml");
-    std::string bytes, error;
-    if (!ReadFileBytes(args[0], bytes, error)) {
-        std::cerr << "ruvenk-cli: " << error << "\n";
-        return EXIT_USAGE;
-    }
     CRuvenkDoc doc;
     ImportReport counts;
-    if (!ImportSymbTrText(bytes, args[0], doc, error, &counts, options)) {
-        std::cerr << "ruvenk-cli: " << args[0] << ": " << error << "\n"
-                  << "ruvenk-cli: " << args[1] << " not written\n";
-        return EXIT_FINDINGS;
+    if (int code = ImportScore(args[0], doc, &counts, &options); code != EXIT_OK) {
+        if (code == EXIT_FINDINGS) std::cerr << "ruvenk-cli: " << args[1] << " not written\n";
+        return code;
     }
-    for (const ImportWarning& w : counts.warnings)
-        std::cerr << "ruvenk-cli: " << args[0] << ": " << FormatWarning(w) << "\n";
     if (!WriteScoreAs(doc, args[1], xml)) return EXIT_USAGE;
     if (report)
         std::cout << "notes " << counts.notes << "\nrests " << counts.rests << "\naccidentals "

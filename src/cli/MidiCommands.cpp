@@ -6,9 +6,9 @@
 #include <iomanip>
 #include <iostream>
 
-#include "audio/FluidSequencer.h"
-#include "audio/WaitingStopWindow.h"
+#include "cli/CliModules.h"
 #include "cli/PerformCli.h"
+#include "cli/WaitingStopWindow.h"
 #include "model/ScoreFile.h"
 #include "perform/MidiDialog.h"
 #include "perform/PerformCommands.h"
@@ -61,7 +61,7 @@ int RunPerform(const Args& given, Mode mode) {
         return UsageError(mode == Mode::Midi ? "midi takes a score file and a MIDI file"
                                              : "give one score file");
     CliScore score;
-    if (!PrepareScore(args[0], o.screenWidth, score)) return EXIT_USAGE;
+    if (const int code = PrepareScore(args[0], o.screenWidth, score); code != EXIT_OK) return code;
     CRuvenkDoc& doc = score.doc;
     if (!CheckRange(o, doc.FigureCount())) return EXIT_USAGE;
     // A file is made from a score read with an error only when asked.
@@ -70,7 +70,7 @@ int RunPerform(const Args& given, Mode mode) {
         return EXIT_FINDINGS;
 
     CliPrompter prompter;
-    FluidSequencer sequencer({o.soundFont, o.wav});
+    ModuleSequencer sequencer({o.soundFont, o.wav});
     WaitingStopWindow stopWindow;
     PlaybackPorts ports{sequencer, stopWindow};
     std::vector<PerformedNote> listing;

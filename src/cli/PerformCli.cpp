@@ -68,10 +68,10 @@ bool NoOptionsLeft(const Args& args) {
     return true;
 }
 
-bool PrepareScore(const std::string& path, int screenWidth, CliScore& score) {
-    if (!LoadCliScore(path, score)) return false;
+int PrepareScore(const std::string& path, int screenWidth, CliScore& score) {
+    if (const int code = LoadCliScore(path, score); code != EXIT_OK) return code;
     LayOutScreen(score, screenWidth);
-    return true;
+    return EXIT_OK;
 }
 
 void ApplyOptions(const PerformOptions& o, MidiSettings& s) {

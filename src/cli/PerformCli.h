@@ -52,9 +52,9 @@ bool TakeOptional(Args& args, const std::string& name, std::optional<int>& value
 // False (message printed) when an option is left that no one took.
 bool NoOptionsLeft(const Args& args);
 
-// Reads and lays out a score with one screen pass; false (message printed)
-// when the file cannot be read.
-bool PrepareScore(const std::string& path, int screenWidth, CliScore& score);
+// Reads and lays out a score with one screen pass; the exit code of
+// LoadCliScore when it cannot be read (message printed), else EXIT_OK.
+int PrepareScore(const std::string& path, int screenWidth, CliScore& score);
 // The settings changed by the options.
 void ApplyOptions(const PerformOptions& options, MidiSettings& settings);
 // Checks a --from/--to range against the score; false (message printed) when wrong.

@@ -1,8 +1,5 @@
 // Drawing scores with the painting surface: `convert` to PNG, SVG or PDF, and
 // `trace`, the draw log of one pass measured with the same fonts.
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,10 +12,9 @@
 #include <limits>
 #include <memory>
 
-#include <unistd.h>
-
 #include "cli/CliCommon.h"
 #include "cli/CliLayout.h"
+#include "cli/DrawingStart.h"
 #include "model/OutputFile.h"
 #include "qt/GlyphAtlas.h"
 #include "qt/OutputDevice.h"
@@ -29,35 +25,17 @@
 
 namespace {
 
-// The GUI library's application object, made once, without a display.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    UseOffscreenPlatformUnlessSet();
-    // Without a desktop session Qt complains about a missing runtime
-    // directory on every run; give it a private one.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString dir = QDir::tempPath() + "/ruvenk-runtime-" + QString::number(getuid());
-        if (QDir().mkpath(dir)) {
-            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-        }
-    }
-    static int argc = 1;
-    static char name[] = "ruvenk-cli";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Reads the score. A score read with an error is still traced (the editor
-// shows what was read) but reported; a picture is made of it only when asked.
-bool Load(const std::string& path, CliScore& score) {
-    if (!LoadCliScore(path, score)) return false;
-    if (score.doc.loadError != 0) ReportReadError(path, score.doc);
-    return true;
+// Reads the score (the exit code of LoadCliScore). A score read with an
+// error is still traced (the editor shows what was read) but reported; a
+// picture is made of it only when asked.
+int Load(const std::string& path, CliScore& score) {
+    const int code = LoadCliScore(path, score);
+    if (code == EXIT_OK && score.doc.loadError != 0) ReportReadError(path, score.doc);
+    return code;
 }
 
 int Finish(const CliScore& score) { return score.doc.loadError != 0 ? EXIT_FINDINGS : EXIT_OK; }
@@ -148,9 +126,9 @@ int RunRender(const Args& input) {
     }
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
 
-    EnsureGuiApplication();
+    StartDrawing();
     CliScore score;
-    if (!LoadCliScore(args[0], score)) return EXIT_USAGE;
+    if (const int code = LoadCliScore(args[0], score); code != EXIT_OK) return code;
     const std::string& out = args[1];
     if (!MayWriteFrom(args[0], score.doc, partial, out)) return EXIT_FINDINGS;
     if (score.doc.loadError != 0) ReportReadError(args[0], score.doc);
@@ -162,10 +140,6 @@ int RunRender(const Args& input) {
     }
     if (EndsWith(out, ".pdf")) return RenderPdf(score, file, screenWidth, dpi, letter);
     return RenderScreen(score, file, screenWidth, EndsWith(out, ".svg"));
-}
-
-bool IsPictureFile(const std::string& path) {
-    return EndsWith(path, ".png") || EndsWith(path, ".svg") || EndsWith(path, ".pdf");
 }
 
 int RunTrace(const Args& input) {
@@ -181,9 +155,9 @@ int RunTrace(const Args& input) {
     if (args.size() != 1) return UsageError("trace takes one score file");
     if (printed != (page != 0)) return UsageError("--print-width and --page go together");
 
-    EnsureGuiApplication();
+    StartDrawing();
     CliScore score;
-    if (!Load(args[0], score)) return EXIT_USAGE;
+    if (const int code = Load(args[0], score); code != EXIT_OK) return code;
     QtTextMeasurer measurer;
     if (printWidth == 0) {
         TraceSurface surface(&std::cout, measurer);

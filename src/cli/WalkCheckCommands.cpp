@@ -19,7 +19,7 @@ int RunWalk(const Args& given) {
         return EXIT_USAGE;
     if (args.size() != 1) return UsageError("walk takes one score file");
     CliScore score;
-    if (!PrepareScore(args[0], width, score)) return EXIT_USAGE;
+    if (const int code = PrepareScore(args[0], width, score); code != EXIT_OK) return code;
     CRuvenkDoc& doc = score.doc;
     if (!CheckRange(o, doc.FigureCount())) return EXIT_USAGE;
     sIcra walker(doc.figures, o.from.value_or(0), o.to.value_or(doc.FigureCount()));
@@ -36,7 +36,7 @@ int RunCheck(const Args& given) {
     if (!NoOptionsLeft(args)) return EXIT_USAGE;
     if (args.size() != 1) return UsageError("check takes one score file");
     CliScore score;
-    if (!PrepareScore(args[0], width, score)) return EXIT_USAGE;
+    if (const int code = PrepareScore(args[0], width, score); code != EXIT_OK) return code;
     CRuvenkDoc& doc = score.doc;
     sIcra walker(doc.figures, 0, doc.FigureCount());
     // --sub-measures answers Yes to the question the program asks when the

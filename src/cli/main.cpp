@@ -1,13 +1,14 @@
 // ruvenk-cli: the score editor's core on the command line, one program with
-// subcommands.
+// subcommands. Drawing and playing run in modules loaded on demand.
+#include <iostream>
 #include <string>
 
 #include "cli/CliCommon.h"
+#include "cli/CliModules.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2) return UsageError("no command given");
-    std::string command = argv[1];
-    Args args(argv + 2, argv + argc);
+namespace {
+
+int RunCommand(const std::string& command, const Args& args) {
     if (command == "info") return RunInfo(args);
     if (command == "convert") return RunConvert(args);
     if (command == "dump") return RunDump(args);
@@ -16,8 +17,22 @@ int main(int argc, char** argv) {
     if (command == "midi") return RunMidi(args);
     if (command == "play") return RunPlay(args);
     if (command == "notes") return RunNotes(args);
-    if (command == "trace") return RunTrace(args);
+    if (command == "trace") return RunDrawCommand("trace", args);
     if (command == "edit") return RunEdit(args);
-    if (command == "glyphs") return RunGlyphs(args);
+    if (command == "glyphs") return RunDrawCommand("glyphs", args);
     return UsageError("unknown command '" + command + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return UsageError("no command given");
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        PrintUsage(std::cout);
+        return EXIT_OK;
+    }
+    const int code = RunCommand(command, Args(argv + 2, argv + argc));
+    FinishModules();
+    return code;
 }

@@ -1,12 +1,35 @@
 #include "qt/GlyphAtlas.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
 
 #include "figures/GlyphTable.h"
 #include "qt/EmmentalerFont.h"
 #include "qt/GlyphBook.h"
+#include "qt/OutlineFont.h"
+
+// The pictures as the glyphs of a font registered with the application. The
+// font stays registered for the life of the process: removing it could run
+// after Qt's own font caches are gone, at exit.
+struct PictureGlyphs {
+    QRawFont font;
+    std::map<int, quint32> indexById;
+};
+
+namespace {
+
+// Font units per glyph pixel and per em: one glyph pixel is one unit of the
+// painter at a pixel size of kUnitsPerEm / kUnitsPerPixel.
+constexpr int kUnitsPerPixel = 16;
+constexpr int kUnitsPerEm = 2048;
+
+}  // namespace
 
 QRectF GlyphPicture::InkBounds() const {
     QRectF bounds;
@@ -156,6 +179,17 @@ void GlyphAtlas::Draw(QPainter& painter, int id, const QRectF& box) const {
     // its black pixels. On paper (half the design size and more) a stem is
     // several dots wide, and outlining every picture would only cost time.
     const double scale = std::min(box.width() / info->width, box.height() / info->height);
+    if (scale >= 0.5 && painter.paintEngine() != nullptr &&
+        painter.paintEngine()->type() == QPaintEngine::Pdf) {
+        // On paper a picture is a glyph of the atlas's own font: the file
+        // stores its outline once, however often it is drawn.
+        if (const QGlyphRun glyph = PictureGlyph(id); !glyph.isEmpty()) {
+            painter.setPen(Qt::black);
+            painter.drawGlyphRun(QPointF(0, 0), glyph);
+            painter.restore();
+            return;
+        }
+    }
     if (scale < 0.5) {
         QPen outline(Qt::black, 0.8 * (1.0 - scale));
         outline.setCosmetic(true);
@@ -166,6 +200,50 @@ void GlyphAtlas::Draw(QPainter& painter, int id, const QRectF& box) const {
     painter.setBrush(Qt::black);
     for (const QPainterPath& part : picture->parts) painter.drawPath(part);
     painter.restore();
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+const PictureGlyphs* GlyphAtlas::Glyphs() const {
+    if (glyphsTried_) return glyphs_.get();
+    glyphsTried_ = true;
+    // Coordinates must fit the font's 16-bit range.
+    for (const GlyphInfo& info : AllGlyphs())
+        if (std::max(info.width, info.height) * kUnitsPerPixel > 32000) return nullptr;
+    auto glyphs = std::make_unique<PictureGlyphs>();
+    std::vector<OutlineFontGlyph> outlines;
+    for (const auto& [id, picture] : pictures_) {
+        const GlyphInfo* info = FindGlyph(id);
+        outlines.push_back({UnionOutline(picture.parts), info != nullptr ? double(info->width) : 0.0});
+        glyphs->indexById[id] = static_cast<quint32>(outlines.size());
+    }
+    // Every atlas has a family of its own: the application's fonts are
+    // shared by the whole process.
+    static std::atomic<int> serial{0};
+    const QString family = QStringLiteral("Ruvenk Pictures %1").arg(++serial);
+    if (QFontDatabase::addApplicationFontFromData(
+            EncodeOutlineFont(family, outlines, kUnitsPerPixel, kUnitsPerEm)) < 0)
+        return nullptr;
+    QFont font(family);
+    font.setPixelSize(kUnitsPerEm / kUnitsPerPixel);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    glyphs->font = QRawFont::fromFont(font);
+    // A font database that cannot take the font answers with another one.
+    if (!glyphs->font.isValid() || glyphs->font.familyName() != family) return nullptr;
+    glyphs_ = std::move(glyphs);
+    return glyphs_.get();
+}
+
+QGlyphRun GlyphAtlas::PictureGlyph(int id) const {
+    const PictureGlyphs* glyphs = Glyphs();
+    if (glyphs == nullptr) return {};
+    auto it = glyphs->indexById.find(id);
+    if (it == glyphs->indexById.end()) return {};
+    QGlyphRun run;
+    run.setRawFont(glyphs->font);
+    run.setGlyphIndexes({it->second});
+    run.setPositions({QPointF(0, 0)});
+    return run;
 }
 
 const GlyphAtlas& GlyphAtlas::Default() {

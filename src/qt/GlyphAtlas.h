@@ -9,14 +9,17 @@
 // records the problem.
 #pragma once
 
+#include <QGlyphRun>
 #include <QList>
 #include <QPainterPath>
 #include <QRectF>
 #include <QStringList>
 #include <map>
+#include <memory>
 
 class EmmentalerFont;
 class QPainter;
+struct PictureGlyphs;
 
 struct GlyphPicture {
     // Filled black one after the other, in glyph pixels.
@@ -30,6 +33,9 @@ struct GlyphPicture {
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(const EmmentalerFont& font);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // The picture of an id, or null for an id the glyph table does not know.
     const GlyphPicture* Picture(int id) const;
@@ -38,7 +44,16 @@ public:
     // Draws the ink of picture `id` black into `box` (device units); the rest
     // of the box stays as it was, so a glyph never erases what lies beneath.
     // Unknown ids leave the device untouched.
+    // On a PDF page the picture is one glyph of the atlas's own font (see
+    // PictureGlyph), so that the file stores its outline once.
     void Draw(QPainter& painter, int id, const QRectF& box) const;
+
+    // Picture `id` as one glyph of the atlas's own font, which is made and
+    // registered with the application's fonts on first use: drawn at (0, 0)
+    // with one painter unit to the glyph pixel, it covers the picture's
+    // grid. Empty for an unknown id, or when the font cannot be made (the
+    // pictures are then drawn as paths).
+    QGlyphRun PictureGlyph(int id) const;
 
     // What went wrong while building: a missing font, missing glyphs.
     const QStringList& Problems() const { return problems_; }
@@ -48,6 +63,10 @@ public:
     static const GlyphAtlas& Default();
 
 private:
+    const PictureGlyphs* Glyphs() const;
+
     std::map<int, GlyphPicture> pictures_;
     QStringList problems_;
+    mutable std::unique_ptr<PictureGlyphs> glyphs_;
+    mutable bool glyphsTried_ = false;
 };

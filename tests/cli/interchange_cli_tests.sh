@@ -46,7 +46,8 @@ expect_err "malformed not written" "bad.rvk not written"
 [ ! -e "$work/bad.rvk" ] || { echo "FAIL malformed: output written"; failures=$((failures + 1)); }
 check "missing file" 2 "$cli" convert "$work/none.txt" "$work/none.rvk"
 check "one file only" 2 "$cli" convert "$symbtr"
-check "no picture straight from SymbTr" 2 "$cli" convert "$symbtr" "$work/out.png"
+check "picture straight from SymbTr" 0 "$cli" convert "$symbtr" "$work/out.png"
+[ -s "$work/out.png" ] || { echo "FAIL picture straight from SymbTr: nothing written"; failures=$((failures + 1)); }
 
 # MusicXML out of a score, and straight out of a SymbTr file.
 check "export" 0 "$cli" convert "$work/out.rvk" "$work/out.musicxml"

@@ -30,6 +30,7 @@ readers=(
   "convert @OUT.svg"
   "convert @OUT.pdf"
   "convert @OUT.musicxml"
+  "convert @OUT-one-call.mid"
   "edit @OUT.rvk --script $work/script"
 )
 run_reader() {  # NAME EXIT INPUT SUBCOMMAND-LINE [EXTRA...]
@@ -64,7 +65,7 @@ for line in "${readers[@]:6}"; do
   run_reader "damaged via $line --partial" 1 "$work/cut.rvk" "$line" --partial
   expect_err "damaged via $line --partial" "cut.rvk: Dosyada, sistemlerde hata var!"
 done
-[ "$(ls "$work" | grep -c OUT)" = 6 ] || fail "damaged --partial: outputs $(ls "$work" | grep OUT)"
+[ "$(ls "$work" | grep -c OUT)" = 7 ] || fail "damaged --partial: outputs $(ls "$work" | grep OUT)"
 
 # Every numeric option with zero, minus one, a huge value and text: a clear
 # usage error (exit 2) or, where the value is allowed, success; never a crash.

@@ -1,4 +1,4 @@
-#include "audio/WaitingStopWindow.h"
+#include "cli/WaitingStopWindow.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# convert in one call (a SymbTr text score straight to every format, the same
+# bytes and pages as importing first), convert of many files in one call,
+# and what the program itself loads: no window system, fonts or synthesiser.
+set -u
+cli=${RUVENK_CLI:?}
+root=${1:?}
+. "$(dirname "$0")/check_lib.sh"
+same() {  # NAME FILE1 FILE2: equal bytes
+  cmp -s "$2" "$3" || fail "$1: $2 and $3 differ"
+}
+row() {  # KOD NOTA53 KOMA53 PAY PAYDA MS LNS SOZ OFFSET
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t96\t%s\t%s\n' "$n" "$1" "$2" "$2" "$3" "$3" "$4" "$5" "$6" "$7" "$8" "$9"
+  n=$((n + 1))
+}
+
+piece=$work/hicaz--sarki--sofyan--deneme--ruvenk.txt
+n=1
+{
+  printf 'Sira\tKod\tNota53\tNotaAE\tKoma53\tKomaAE\tPay\tPayda\tMs\tLNS\tBas\tSoz1\tOffset\n'
+  row 51 "" 0 4 4 0 6 Sofyan 0.0
+  row 9 La4 305 1 4 1000 95 "Ey" 0.25
+  row 9 Si4b4 310 1 4 1000 95 "gül" 0.5
+  row 9 Do5#4 323 1 4 1000 95 "" 0.75
+  row 9 Re5 327 1 4 1000 95 "" 1.0
+  row 9 Do5#4 323 1 8 500 95 "" 1.125
+  row 9 Si4b4 310 1 8 500 95 "" 1.25
+  row 9 La4 305 1 2 2000 95 "" 1.75
+} >"$piece"
+
+# The program itself: --help and info start without Qt or FluidSynth.
+check "help" 0 "$cli" --help
+expect_out "help" "usage: ruvenk-cli info FILE.rvk"
+[ ! -s "$work/err" ] || fail "help: wrote to standard error"
+if command -v ldd >/dev/null; then
+  ldd "$cli" >"$work/libs"
+  if grep -E 'libQt6|fluidsynth|libSDL' "$work/libs"; then fail "the program links a GUI or sound library"; fi
+fi
+dir=$(dirname "$cli")
+[ -f "$dir/ruvenk-cli-draw.so" ] && [ -f "$dir/ruvenk-cli-synth.so" ] ||
+  fail "the drawing and synthesiser modules are not beside the program"
+
+# One call against two: import first, then convert the score file.
+check "import" 0 "$cli" convert "$piece" "$work/two.rvk"
+check "two-call MIDI" 0 "$cli" midi "$work/two.rvk" "$work/two.mid"
+check "two-call MusicXML" 0 "$cli" convert "$work/two.rvk" "$work/two.musicxml"
+check "two-call PDF" 0 "$cli" convert "$work/two.rvk" "$work/two.pdf"
+check "two-call PNG" 0 "$cli" convert "$work/two.rvk" "$work/two.png"
+for ext in rvk mid musicxml pdf png svg; do
+  check "one call to .$ext" 0 "$cli" convert "$piece" "$work/one.$ext"
+  [ -s "$work/one.$ext" ] || fail "one call to .$ext: nothing written"
+done
+same "one-call score file" "$work/one.rvk" "$work/two.rvk"
+same "one-call MIDI" "$work/one.mid" "$work/two.mid"
+same "one-call MusicXML" "$work/one.musicxml" "$work/two.musicxml"
+same "one-call PNG" "$work/one.png" "$work/two.png"
+if command -v pdftoppm >/dev/null; then
+  pdftoppm -r 72 -png "$work/one.pdf" "$work/one-page"
+  pdftoppm -r 72 -png "$work/two.pdf" "$work/two-page"
+  same "one-call PDF page" "$work/one-page-1.png" "$work/two-page-1.png"
+fi
+check "missing SymbTr file to PDF" 2 "$cli" convert "$work/none.txt" "$work/none.pdf"
+
+# A damaged score in one call: the read error told, exit 1, nothing made
+# without --partial; a SymbTr score that cannot be imported likewise.
+head -c 122 "$root/tests/perform/fixtures/koma.rvk" >"$work/cut.rvk"
+for ext in pdf mid; do
+  check "damaged to .$ext" 1 "$cli" convert "$work/cut.rvk" "$work/cut.$ext"
+  expect_err "damaged to .$ext" "cut.rvk: Dosyada, sistemlerde hata var!"
+  [ ! -e "$work/cut.$ext" ] || fail "damaged to .$ext: written without --partial"
+  check "damaged to .$ext --partial" 1 "$cli" convert "$work/cut.rvk" "$work/cut.$ext" --partial
+  [ -s "$work/cut.$ext" ] || fail "damaged to .$ext --partial: nothing written"
+  rm -f "$work/cut.$ext"
+done
+
+# Many files in one call; one bad file among good ones.
+cp "$root/tests/golden/lyrics.rvk" "$work/buselik.rvk"
+bad=$work/bad--sarki--sofyan--x--y.txt
+{ head -3 "$piece"; printf '3\t9\tSol4\tG4\t296\n'; } >"$bad"
+check "batch with a bad file" 1 "$cli" convert --to pdf,mid --out-dir "$work/batch" "$piece" "$bad" "$work/buselik.rvk"
+expect_out "batch summary" "2 dosya dönüştürüldü, 1 dosya dönüştürülemedi"
+expect_err "batch names the bad file" "bad--sarki--sofyan--x--y.txt"
+for f in hicaz--sarki--sofyan--deneme--ruvenk buselik; do
+  for ext in pdf mid; do
+    [ -s "$work/batch/$f.$ext" ] || fail "batch: $f.$ext not written"
+  done
+done
+[ ! -e "$work/batch/bad--sarki--sofyan--x--y.pdf" ] || fail "batch: the bad file's PDF was written"
+check "bad SymbTr file to PDF" 1 "$cli" convert "$bad" "$work/bad.pdf"
+[ ! -e "$work/bad.pdf" ] || fail "bad SymbTr file to PDF: written"
+same "batch MIDI as one call" "$work/batch/hicaz--sarki--sofyan--deneme--ruvenk.mid" "$work/one.mid"
+if grep -qF "[1/3]" "$work/err"; then fail "batch: progress lines without a terminal"; fi
+if command -v script >/dev/null; then
+  script -qec "'$cli' convert --to mid --out-dir '$work/tty' '$piece' '$bad' '$work/buselik.rvk'" \
+    /dev/null >"$work/tty.log" 2>&1
+  for line in "[1/3] $piece: tamam" "[2/3] $bad: dönüştürülemedi" "[3/3]"; do
+    grep -qF -- "$line" "$work/tty.log" || fail "batch on a terminal: no '$line'"
+  done
+fi
+# A damaged score among good ones: told and counted, made only with --partial.
+check "batch with a damaged file" 1 "$cli" convert --to pdf,mid --out-dir "$work/dmg" "$piece" "$work/cut.rvk"
+expect_out "batch with a damaged file" "1 dosya dönüştürüldü, 1 dosya dönüştürülemedi"
+expect_err "batch with a damaged file" "cut.rvk: Dosyada, sistemlerde hata var!"
+[ ! -e "$work/dmg/cut.pdf" ] && [ ! -e "$work/dmg/cut.mid" ] || fail "batch: the damaged file's outputs were written"
+check "batch --partial" 1 "$cli" convert --to pdf,mid --partial --out-dir "$work/dmg" "$piece" "$work/cut.rvk"
+[ -s "$work/dmg/cut.pdf" ] && [ -s "$work/dmg/cut.mid" ] || fail "batch --partial: outputs missing"
+# Two inputs with one name would make the same outputs: the second is refused.
+mkdir -p "$work/other"
+cp "$work/buselik.rvk" "$work/other/buselik.rvk"
+check "batch with one name twice" 1 "$cli" convert --to mid --out-dir "$work/twice" "$work/buselik.rvk" "$work/other/buselik.rvk"
+expect_err "batch with one name twice" "is already made from another file of this call"
+check "batch without files" 2 "$cli" convert --to pdf
+check "batch with an unknown format" 2 "$cli" convert --to pdf,doc "$piece"
+check "batch into its own input" 1 "$cli" convert --to rvk "$work/buselik.rvk"
+expect_err "batch into its own input" "would be written over itself"
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
