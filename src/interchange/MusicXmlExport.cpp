@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct Measure {
 struct NoteInfo {
     int koma = 0;         // alteration in force, tenths of a koma
     int accidental = -1;  // index of the accidental written before it
+    const sAriza* sign = nullptr;  // the sign in force (accidental or key entry); none: natural
     bool dotted = false;
     bool triplet = false, tupletStart = false, tupletStop = false;
     bool tieStart = false, tieStop = false, slurStart = false, slurStop = false;
@@ -104,35 +106,48 @@ private:
 
     void Analyse() {
         info_.assign(figures_.size(), {});
-        std::array<int, 7> key{}, current{};
-        for (const auto& entry : doc_.keySignature)
-            key[static_cast<std::size_t>(PitchClass(entry->staffPos))] = entry->komaTenths;
-        current = key;
+        std::array<int, 7> current{};
+        std::array<const sAriza*, 7> currentSign{};
+        for (const auto& entry : doc_.keySignature) {
+            const auto pc = static_cast<std::size_t>(PitchClass(entry->staffPos));
+            keyKoma_[pc] = entry->komaTenths;
+            keySign_[pc] = entry.get();
+        }
+        current = keyKoma_;
+        currentSign = keySign_;
         for (std::size_t i = 0; i < figures_.size(); ++i) {
             const sFigur* f = figures_[i].get();
             const sNota* next =
                 i + 1 < figures_.size() ? As<sNota>(figures_[i + 1].get()) : nullptr;
             switch (f->kind) {
                 case KIND_AYIRGAC:
-                    if (IsMeasureBarSubtype(f->subtype)) current = key;
+                    if (IsMeasureBarSubtype(f->subtype)) {
+                        current = keyKoma_;
+                        currentSign = keySign_;
+                    }
                     break;
                 case KIND_HANE:
                 case KIND_SENYO:
-                    current = key;
+                    current = keyKoma_;
+                    currentSign = keySign_;
                     break;
                 case KIND_ARIZA:
                     if (next != nullptr) {
-                        current[static_cast<std::size_t>(PitchClass(next->staffPos))] =
-                            static_cast<const sAriza*>(f)->komaTenths;
+                        const auto pc = static_cast<std::size_t>(PitchClass(next->staffPos));
+                        current[pc] = static_cast<const sAriza*>(f)->komaTenths;
+                        currentSign[pc] = static_cast<const sAriza*>(f);
                         info_[i + 1].accidental = static_cast<int>(i);
                     }
                     break;
-                case KIND_NOTA:
-                    info_[i].koma = current[static_cast<std::size_t>(
-                        PitchClass(static_cast<const sNota*>(f)->staffPos))];
+                case KIND_NOTA: {
+                    const auto pc = static_cast<std::size_t>(
+                        PitchClass(static_cast<const sNota*>(f)->staffPos));
+                    info_[i].koma = current[pc];
+                    info_[i].sign = currentSign[pc];
                     info_[i].dotted =
                         i + 1 < figures_.size() && figures_[i + 1]->kind == KIND_NOKTA;
                     break;
+                }
                 default:
                     break;
             }
@@ -196,6 +211,7 @@ private:
     void NextMeasure() {
         if (!Current().content) return;
         measures_.emplace_back();
+        shown_.clear();
         Current().newSystem = newSystemPending_;
         newSystemPending_ = false;
     }
@@ -328,10 +344,25 @@ private:
         w.Leaf("voice", "1");
         w.Leaf("type", grace ? "eighth" : TYPE_NAMES[static_cast<std::size_t>(value)]);
         if (in.dotted && !grace) w.Empty("dot");
-        if (in.accidental >= 0)
+        // A reader keeps an accidental to the end of the MusicXML measure on
+        // its own staff position; ours ends at every measure line (a
+        // sub-measure line of a big usul too) and holds for the pitch in
+        // every octave. Where the two differ, the sign in force is written.
+        const int read = shown_.contains(n.staffPos)
+                             ? shown_[n.staffPos]
+                             : keyKoma_[static_cast<std::size_t>(PitchClass(n.staffPos))];
+        if (in.accidental >= 0) {
             AccidentalLeaf(
                 w, "accidental",
                 static_cast<const sAriza&>(*figures_[static_cast<std::size_t>(in.accidental)]));
+            shown_[n.staffPos] = in.koma;
+        } else if (read != in.koma) {
+            if (in.sign != nullptr)
+                AccidentalLeaf(w, "accidental", *in.sign);
+            else
+                w.Leaf("accidental", "natural", {{"smufl", "accidentalNatural"}});
+            shown_[n.staffPos] = in.koma;
+        }
         if (in.triplet) {
             w.Open("time-modification");
             w.Leaf("actual-notes", "3");
@@ -672,6 +703,9 @@ private:
     const int system_;
     const MusicXmlOptions options_;
     std::vector<NoteInfo> info_;
+    std::array<int, 7> keyKoma_{};
+    std::array<const sAriza*, 7> keySign_{};
+    std::map<int, int> shown_;  // staff position: the koma a reader holds in this measure
     std::vector<Measure> measures_;
     bool attributesWritten_ = false;
     bool newSystemPending_ = false;

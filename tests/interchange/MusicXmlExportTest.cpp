@@ -466,3 +466,42 @@ TEST_F(Export, BigUsulCycleIsOneMeasure) {
 }
 
 }  // namespace
+
+// A MusicXML reader keeps an accidental to the end of the measure on its own
+// staff position; ours ends at every measure line (in a big usul, where the
+// MusicXML measure is the whole cycle, at each sub-measure line too) and holds
+// for the pitch in every octave. Wherever the two differ, the sign in force is
+// written; elsewhere nothing is added.
+TEST_F(Export, SignInForceWrittenWhereAReaderWouldHoldAnother) {
+    CRuvenkDoc doc;
+    doc.InstallMakamKeySignature(56);  // Hicaz: B bakiye flat, C and F bakiye sharp
+    AddFigures(doc,
+               "H16/4 A5 N10/2 N3/2 N10/2 N11/2 B0 "              // a natural B4, so B3 natural too
+               "N10/2 N10/2 A6 N11/2 N4/2 B0 "                    // the key's B after the line
+               "N11/2 N4/2 N17/2 R2 B0 R0 B1 "                    // the key's C after the line
+               "H4/4 A5 N10/2 N10/2 N3/2 R2 B0 N10/2 R2 R1 B4");  // a small usul
+    As<sHane>(doc.figures[0].get())->SetUsulIndex(38);            // Fer, 16 beats
+    std::vector<const Node*> notes;
+    Score(doc).Collect("note", notes);
+    std::vector<std::string> got;
+    for (const Node* n : notes)
+        if (n->Child("pitch") != nullptr) got.push_back(NoteLine(*n));
+    const std::vector<std::string> expected = {
+        "B4 96 quarter acc:natural/accidentalNatural",
+        "B3 96 quarter acc:natural/accidentalNatural",  // ours holds in every octave
+        "B4 96 quarter",
+        "C5(1) 96 quarter",
+        "B4(-1) 96 quarter acc:slash-flat/accidentalBakiyeFlat",  // after the sub-measure line
+        "B4(-1) 96 quarter",
+        "C5 96 quarter acc:quarter-flat/accidentalKomaFlat",
+        "C4 96 quarter acc:quarter-flat/accidentalKomaFlat",
+        "C5(1) 96 quarter acc:sharp/accidentalBakiyeSharp",
+        "C4(1) 96 quarter acc:sharp/accidentalBakiyeSharp",
+        "B5(-1) 96 quarter",  // nothing held on this position: the key's sign
+        "B4 96 quarter acc:natural/accidentalNatural",
+        "B4 96 quarter",
+        "B3 96 quarter acc:natural/accidentalNatural",
+        "B4(-1) 96 quarter",  // a new measure: the key holds again
+    };
+    EXPECT_EQ(got, expected);
+}
