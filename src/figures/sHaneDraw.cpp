@@ -1,9 +1,12 @@
 // Drawing of a section marker: metre, usul, metronome mark and section name,
 // stacked upward above the staff.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "figures/FigureDrawing.h"
 #include "figures/GlyphTable.h"
+#include "figures/TextsAbove.h"
 #include "model/DrawContext.h"
 #include "model/sHane.h"
 
@@ -30,10 +33,13 @@ int MetronomeGlyph(int unit) {
     }
 }
 
-// The stack of a marker, bottom to top. The figure's own drawing shows the
-// metre only when both numbers are given; the dialog's preview shows each
-// number as soon as it is given, and draws the usul a little larger.
-void DrawStack(const sHane& h, bool preview, const DrawContext& dc, Surface& surface) {
+// The stack of a marker, bottom to top: the metre in the staff, then the
+// usul, metronome and name lines where SectionLines puts them. The figure's
+// own drawing shows the metre only when both numbers are given; the dialog's
+// preview shows each number as soon as it is given, and draws the usul a
+// little larger.
+void DrawStack(const sHane& h, FigureSpan figures, int index, bool preview, const DrawContext& dc,
+               Surface& surface) {
     const int b = dc.metrics.baseUnit;
     const int s = dc.metrics.stepUnit;
     const int x = h.x;
@@ -41,7 +47,7 @@ void DrawStack(const sHane& h, bool preview, const DrawContext& dc, Surface& sur
     const Font usulFont{"Arial Narrow", preview ? 6 * b : Trunc(5.5 * b), 400, false};
     const Font metreFont{"Times New Roman", 10 * b, 800, false};
 
-    int line = h.y - 31 * b;
+    const int line = h.y - 31 * b;
     const bool upper = preview ? h.metre > 0 : h.metre > 0 && h.unit > 0;
     const bool lower = preview ? h.unit > 0 : upper;
     if (upper || lower) {
@@ -54,27 +60,27 @@ void DrawStack(const sHane& h, bool preview, const DrawContext& dc, Surface& sur
             surface.TextOut(x + s + shift, line + 8 * b, std::to_string(h.unit));
         }
     }
+    const std::vector<TextBox> lines = SectionLines(h, figures, index, preview, dc);
+    std::size_t next = 0;
     if (!h.usulName.empty() && h.usulName != "(Usul yok)") {
-        line -= 3 * s;
         ScopedFont font(surface, usulFont);
-        surface.TextOut(x + s, line, h.usulName);
+        surface.TextOut(x + s, lines[next++].top, h.usulName);
     }
     if (h.metronome > 0) {
-        line -= 3 * s;
-        DrawBitmap(MetronomeGlyph(h.unit), x + s, line, dc, surface);
+        const int top = lines[next++].top;
+        DrawBitmap(MetronomeGlyph(h.unit), x + s, top, dc, surface);
         ScopedFont font(surface, usulFont);
-        surface.TextOut(x + 3 * s, line, "= " + std::to_string(h.metronome));
+        surface.TextOut(x + 3 * s, top, "= " + std::to_string(h.metronome));
     }
     if (!h.sectionName.empty()) {
-        line -= 3 * s;
         ScopedFont font(surface, nameFont);
-        surface.TextOut(x + s, line, h.sectionName);
+        surface.TextOut(x + s, lines[next].top, h.sectionName);
     }
 }
 
 }  // namespace
 
-void sHane::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
+void sHane::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
     // A small blue cross marks, on screen, the end of the passage played again
     // after a segno jump.
     if (endsPassage != 0 && !surface.IsPrinting()) {
@@ -84,9 +90,9 @@ void sHane::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
         Polyline(surface, {{x + b, y - 22 * s}, {x + b, y - 20 * s}});
         Polyline(surface, {{x - b, y - 21 * s}, {x + 3 * b, y - 21 * s}});
     }
-    DrawStack(*this, false, dc, surface);
+    DrawStack(*this, figures, index, false, dc, surface);
 }
 
 void sHane::DrawPreview(const DrawContext& dc, Surface& surface) const {
-    DrawStack(*this, true, dc, surface);
+    DrawStack(*this, {}, -1, true, dc, surface);
 }

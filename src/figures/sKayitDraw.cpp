@@ -1,15 +1,19 @@
 // Drawing of a free staff remark.
 #include "figures/FigureDrawing.h"
+#include "figures/TextsAbove.h"
 #include "model/DrawContext.h"
 #include "model/sKayit.h"
 
-void sKayit::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
+void sKayit::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
     const int b = dc.metrics.baseUnit;
     const int s = dc.metrics.stepUnit;
     {
         ScopedFont font(surface, {"Arial Narrow", surface.IsPrinting() ? 6 * b : 7 * b, 400, true});
-        // Below the staff the remark takes the row just above the first lyric row.
-        const int top = noteBelow == 0 ? y - 43 * b : y + (dc.settings.lyricGap - 3) * s;
+        // Above the staff the remark rises clear of high notes, a marker's
+        // lines and earlier remarks; below it takes the row just above the
+        // first lyric row.
+        const int top = noteBelow == 0 ? RemarkTop(figures, index, dc, surface)
+                                       : y + (dc.settings.lyricGap - 3) * s;
         surface.TextOut(x - b, top, noteText);
     }
     // Two ticks mark the otherwise invisible anchor on screen.
