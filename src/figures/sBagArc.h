@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "model/sFigur.h"
 
@@ -30,6 +31,11 @@ struct TieArc {
 // end mark at `end`; none when no note lies between them or the ends meet.
 std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool triplet,
                                 const DrawContext& dc);
+
+// The arc over the notes at the indices `notes` for the start mark at
+// `start`, on the side `above` says or, when not given, away from the stems.
+std::optional<TieArc> FitArcOver(FigureSpan figures, int start, const std::vector<int>& notes,
+                                 bool triplet, std::optional<bool> above, const DrawContext& dc);
 
 // The three arcs in the current pen: one piece on the start staff, or a piece
 // to its line end (when the first note is there) and one on the next staff.

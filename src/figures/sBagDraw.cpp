@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "figures/FigureDrawing.h"
+#include "figures/TieChain.h"
 #include "figures/sBagArc.h"
 #include "figures/sGrup.h"
 #include "model/DrawContext.h"
@@ -109,14 +110,22 @@ int TripletNumberTop(FigureSpan figures, int start, int end, bool stemsUp, int h
 
 std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool triplet,
                                 const DrawContext& dc) {
+    std::vector<int> notes;
+    for (int k = start + 1; k < end; ++k)
+        if (As<sNota>(At(figures, k)) != nullptr) notes.push_back(k);
+    return FitArcOver(figures, start, notes, triplet, std::nullopt, dc);
+}
+
+std::optional<TieArc> FitArcOver(FigureSpan figures, int start, const std::vector<int>& notes,
+                                 bool triplet, std::optional<bool> above, const DrawContext& dc) {
     const int su = dc.metrics.stepUnit;
     const int bu = dc.metrics.baseUnit;
     const sFigur& s = *At(figures, start);
     TieArc arc;
     arc.shift = dc.metrics.lineEnd - dc.firstX - su;
 
-    // Each note between the marks gives a point; a note of the next staff
-    // counts as if that staff continued the start mark's to the right.
+    // Each note gives a point; a note of the next staff counts as if that
+    // staff continued the start mark's to the right.
     double sx = 0, sy = 0, sxy = 0, sxx = 0;
     int n = 0, stems = 0;
     double firstX = 0, lastX = 0;
@@ -124,7 +133,7 @@ std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool tri
         double x, y;
     };
     std::vector<Head> heads;
-    for (int k = start + 1; k < end; ++k) {
+    for (int k : notes) {
         const auto* note = As<sNota>(At(figures, k));
         if (note == nullptr) continue;
         const bool onStartStaff = note->y == s.y;
@@ -151,7 +160,7 @@ std::optional<TieArc> FitTieArc(FigureSpan figures, int start, int end, bool tri
     m = std::fmax(-0.7, std::fmin(0.7, m));
     double b = (sy - m * sx) / n;
 
-    arc.above = stems < 0;
+    arc.above = above.value_or(stems < 0);
     if (arc.above) {
         double r = 0;
         for (const Head& h : heads) r = std::fmin(r, h.y - (m * h.x + b));
@@ -227,6 +236,37 @@ void DrawTieArc(const TieArc& arc, const DrawContext& dc, Surface& surface) {
     }
 }
 
+namespace {
+
+// A chain of ties: one tie per pair of neighbours, all on the side the
+// stems of the whole chain give. A pair on the next staff is drawn there as
+// a whole; a pair across the staff break as a tie broken by it.
+void DrawTieChain(FigureSpan figures, int start, const std::vector<int>& notes,
+                  const DrawContext& dc, Surface& surface) {
+    int stems = 0;
+    for (int k : notes) stems += As<sNota>(At(figures, k))->stemDir;
+    const double p = dc.metrics.lineEnd - dc.firstX - dc.metrics.stepUnit;
+    const double q = static_cast<double>(dc.settings.staffDistance) * dc.metrics.stepUnit;
+    for (std::size_t j = 0; j + 1 < notes.size(); ++j) {
+        const auto arc = FitArcOver(figures, start, {notes[j], notes[j + 1]}, false, stems < 0, dc);
+        if (!arc) continue;
+        if (arc->firstOnStartStaff || arc->lastOnStartStaff) {
+            DrawTieArc(*arc, dc, surface);
+            continue;
+        }
+        for (const TieCircle& c : arc->circles) {
+            if (arc->above)
+                DrawArc(BoxOf(c, -p, q), arc->x1 - p, arc->yR + q, arc->x0 - p, arc->yL + q, dc,
+                        surface);
+            else
+                DrawArc(BoxOf(c, -p, q), arc->x0 - p, arc->yL + q, arc->x1 - p, arc->yR + q, dc,
+                        surface);
+        }
+    }
+}
+
+}  // namespace
+
 void sBag::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) {
     // Inside an open beam group the stems are not final yet; the drawing pass
     // draws the marks again once the group is finished.
@@ -251,7 +291,12 @@ void sBag::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& s
         const sFigur& s = *At(figures, before);
         matches = triplet ? y == s.y : y - s.y <= dc.settings.staffDistance * su;
     }
-    if (matches) {
+    const std::vector<int> chain =
+        matches && !triplet ? TieChainNotes(figures, before, index) : std::vector<int>{};
+    if (!chain.empty()) {
+        ScopedPen pen(surface, {su / 6, COLOR_BLACK});
+        DrawTieChain(figures, before, chain, dc, surface);
+    } else if (matches) {
         if (auto arc = FitTieArc(figures, before, index, triplet, dc)) {
             {
                 ScopedPen pen(surface, {su / 6, COLOR_BLACK});

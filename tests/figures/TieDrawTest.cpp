@@ -6,7 +6,9 @@
 #include "figures/DrawTestSupport.h"
 #include "figures/sBagArc.h"
 #include "figures/sGrup.h"
+#include "model/sAriza.h"
 #include "model/sBag.h"
+#include "model/sEs.h"
 #include "model/sNota.h"
 
 namespace {
@@ -385,3 +387,85 @@ TEST_F(TieDraw, InsideAnOpenBeamGroupNothingIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+int ArcCount(const std::string& log) {
+    int n = 0;
+    for (std::size_t at = log.find("arc "); at != std::string::npos; at = log.find("arc ", at + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+// A bracket over three or more notes of one pitch is a chain of ties: one tie
+// per pair of neighbours, each as a tie over those two notes alone would be
+// (three arcs of a crescent each). Two notes, a change of pitch, an
+// accidental inside, a rest or a triplet keep the one arc over all.
+TEST_F(TieDraw, ChainOfOnePitchIsOneTiePerPair) {
+    const std::string pair1 =
+        Lines({"arc 102 408 169 474 112 464 160 464", "arc 104 411 167 474 112 464 160 464",
+               "arc 103 409 168 474 112 464 160 464"});
+    const std::string pair2 =
+        Lines({"arc 150 408 217 474 160 464 208 464", "arc 152 411 215 474 160 464 208 464",
+               "arc 151 409 216 474 160 464 208 464"});
+    Mark(BAG_START, 90);
+    Note(7, 100, 1);
+    Note(7, 148, 1);
+    Note(7, 196, 1);
+    Mark(BAG_END, 220);
+    EXPECT_EQ(Draw(4, true), Lines({"pen 1 000000"}) + pair1 + pair2 + kPenRestored + "\n");
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> between;  // N<pos>, A (accidental), R (rest)
+        int end;
+        int arcs;
+    } cases[] = {
+        {"two notes", {"N7", "N7"}, BAG_END, 3},
+        {"four notes", {"N7", "N7", "N7", "N7"}, BAG_END, 9},
+        {"a change of pitch", {"N7", "N7", "N8"}, BAG_END, 3},
+        {"an accidental inside", {"N7", "A", "N7", "N7"}, BAG_END, 3},
+        {"an accidental before the first", {"A", "N7", "N7", "N7"}, BAG_END, 6},
+        {"a rest inside", {"N7", "R", "N7", "N7"}, BAG_END, 3},
+        {"a triplet", {"N7", "N7", "N7"}, BAG_TRIPLET_END, 3},
+    };
+    for (const auto& c : cases) {
+        figures.clear();
+        Mark(BAG_START, 90);
+        int x = 100;
+        for (const std::string& t : c.between) {
+            if (t == "A")
+                Add(std::make_unique<sAriza>(6, 7, dc.settings.accidentalSystem), x, 500);
+            else if (t == "R")
+                Add(std::make_unique<sEs>(2), x, 500);
+            else
+                Note(std::stoi(t.substr(1)), x, 1);
+            x += 48;
+        }
+        Mark(c.end, x);
+        EXPECT_EQ(ArcCount(Draw(static_cast<int>(figures.size()) - 1, true)), c.arcs) << c.name;
+    }
+}
+
+// Across a staff break each pair is drawn where it lies: on the start staff,
+// broken by the break (a piece to the line end and a piece into the note),
+// or whole on the next staff.
+TEST_F(TieDraw, ChainAcrossAStaffBreak) {
+    dc.firstX = 63;
+    Mark(BAG_START, 790);
+    Note(7, 800, 1);
+    Note(7, 848, 1);
+    Note(7, 70, 1, 644);
+    Note(7, 118, 1, 644);
+    Mark(BAG_END, 140, 644);
+    const std::string log = Draw(5, true);
+    EXPECT_EQ(ArcCount(log), 3 + 6 + 3) << log;
+    // The last pair: the worked example's tie, moved onto the next staff.
+    EXPECT_NE(
+        log.find(Lines({"arc 72 552 139 618 82 608 130 608", "arc 74 555 137 618 82 608 130 608",
+                        "arc 73 553 138 618 82 608 130 608"})),
+        std::string::npos)
+        << log;
+}
