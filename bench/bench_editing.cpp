@@ -23,7 +23,9 @@ void BM_Keystroke(benchmark::State& state) {
     doc.EnsureMiddleLineEntry();
     ScriptHost host;
     CRuvenkView view(doc, host);
+    EditCommands edit(view);
     view.OnInitialUpdate(1280);
+    edit.StartEditing();
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
     // Measures of four quarter notes until the last page begins.
@@ -41,9 +43,9 @@ void BM_Keystroke(benchmark::State& state) {
     state.counters["figures"] = doc.FigureCount();
     state.counters["pages"] = view.PageCount();
     for (auto _ : state) {
-        view.OnChar('T');
+        edit.OnChar('T');
         view.OnDraw(surface);
-        view.OnKeyDown(CRuvenkView::Key::Backspace);
+        edit.OnKeyDown(EditCommands::Key::Backspace);
         view.OnDraw(surface);
     }
     state.counters["per_keystroke"] =
@@ -76,13 +78,14 @@ void BM_UndoRedo(benchmark::State& state) {
     TraceSurface surface(nullptr, measurer);
     EditHistory history(doc);
     ScoreEditor editor(view, history);
+    editor.Commands().StartEditing();
     // 1,000 steps spread over the score: notes typed, values changed, deleted.
     for (int step = 0; step < 1000; ++step) {
         doc.cursorIndex = 1 + (step * 997) % (doc.FigureCount() - 1);
         switch (step % 3) {
             case 0: editor.OnChar('T'); break;
             case 1: editor.OnChar('8'); break;
-            default: editor.OnKeyDown(CRuvenkView::Key::Backspace); break;
+            default: editor.OnKeyDown(EditCommands::Key::Backspace); break;
         }
     }
     view.OnDraw(surface);

@@ -3,7 +3,7 @@
 #include "model/Cp1254.h"
 
 KeyInput TranslateKey(int qtKey, const QString& text) {
-    using Key = CRuvenkView::Key;
+    using Key = EditCommands::Key;
     KeyInput in;
     switch (qtKey) {
         // The navigation keys act as keys only; the control characters some

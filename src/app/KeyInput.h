@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "view/CRuvenkView.h"
+#include "view/EditCommands.h"
 
 struct KeyInput {
-    std::optional<CRuvenkView::Key> key;
+    std::optional<EditCommands::Key> key;
     std::string chars;    // code-page-1254 bytes, in order
     int unsupported = 0;  // characters outside the code page
 };

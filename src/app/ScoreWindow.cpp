@@ -40,7 +40,7 @@ ScoreWindow::ScoreWindow(MainFrame& frame, std::shared_ptr<ScoreDocument> docume
       view_(document_->doc, *this),
       editor_(view_, document_->history),
       windows_(this, frame.Tones()),
-      dialogs_(view_, *this, windows_) {
+      dialogs_(editor_.Commands(), *this, windows_) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(QStringLiteral("scoreWindow"));
@@ -55,6 +55,7 @@ ScoreWindow::ScoreWindow(MainFrame& frame, std::shared_ptr<ScoreDocument> docume
         viewport()->update();
     });
     view_.OnInitialUpdate(FullScreenWidth());
+    editor_.Commands().StartEditing();
     document_->doc.lastCursorIndex = document_->doc.cursorIndex;
     UpdateTitle();
 }
@@ -324,7 +325,7 @@ void ScoreWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ScoreWindow::leaveEvent(QEvent* event) {
-    view_.ClearHover();
+    editor_.OnMouseLeave();
     QAbstractScrollArea::leaveEvent(event);
 }
 

@@ -45,6 +45,7 @@ int RunEdit(const Args& given) {
     view.OnInitialUpdate(screenWidth);
     doc.lastCursorIndex = doc.cursorIndex;
     EditScript editor(view, host);
+    editor.Editor().Commands().StartEditing();
     editor.Repaint();
     if (!editor.Run(script, error)) {
         std::cerr << "ruvenk-cli: " << scriptPath << ": " << error << "\n";

@@ -5,10 +5,11 @@
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
 #include "view/CommandTable.h"
+#include "view/EditCommands.h"
 
-ScoreDialogs::ScoreDialogs(CRuvenkView& view, ViewHost& host, DialogWindows& windows)
-    : view_(view), host_(host), windows_(windows) {
-    keySignature_.SetSettings(KeySignatureDialog::SettingsOf(view.Document()));
+ScoreDialogs::ScoreDialogs(EditCommands& editing, ViewHost& host, DialogWindows& windows)
+    : editing_(editing), view_(editing.View()), host_(host), windows_(windows) {
+    keySignature_.SetSettings(KeySignatureDialog::SettingsOf(view_.Document()));
 }
 
 DialogResult ScoreDialogs::Run(DialogLogic& request) {
@@ -66,7 +67,7 @@ DialogResult ScoreDialogs::SystemCommand() {
     keySignature_.SetSettings(KeySignatureDialog::SettingsOf(doc));
     if (doc.accidentalSystem != oldSystem) {
         doc.ChooseMissingGlyphs();
-        view_.ShowAccidentalButtons();
+        editing_.ShowAccidentalButtons();
     }
     host_.Invalidate();
     return DialogResult::Ok;
@@ -121,7 +122,7 @@ void ScoreDialogs::SectionCommand() {
         return;
     }
     doc.cursorIndex = 0;
-    view_.OnCommand(cmd::SECTION);
+    editing_.OnCommand(cmd::SECTION);
 }
 
 void ScoreDialogs::NewScoreCommand() {

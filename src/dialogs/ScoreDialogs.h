@@ -13,6 +13,7 @@
 #include "view/EditDialogs.h"
 
 class CRuvenkView;
+class EditCommands;
 class ViewHost;
 
 // Port: shows one dialog modally and answers whether the user accepted it.
@@ -46,7 +47,9 @@ inline constexpr int MIDI = 32781;           // "&Midi Yap"
 
 class ScoreDialogs {
 public:
-    ScoreDialogs(CRuvenkView& view, ViewHost& host, DialogWindows& windows);
+    // `editing` is the window's editing: the section command inserts through
+    // it, and a change of accidental system changes its figure bar.
+    ScoreDialogs(EditCommands& editing, ViewHost& host, DialogWindows& windows);
 
     // What the view's host answers when the view asks for a dialog.
     DialogResult Run(DialogLogic& request);
@@ -74,6 +77,7 @@ public:
     KeySignatureDialog& KeySignature() { return keySignature_; }
 
 private:
+    EditCommands& editing_;
     CRuvenkView& view_;
     ViewHost& host_;
     DialogWindows& windows_;

@@ -60,7 +60,6 @@ void CRuvenkView::OnInitialUpdate(int screenWidth) {
     firstX = screen_.lineStart;
     lyricRow = 0;
     host_.SetScrollSize(220, 2550 * screen_.stepUnit);
-    StartEditing();
 }
 
 int CRuvenkView::StaffDistance() const {

@@ -1,9 +1,10 @@
 // The view's framework-free core: the drawing pass that lays the whole score
 // out on staves and pages on every repaint and asks every figure to draw
-// itself, the page tables, the cursor, and the printing path.
+// itself, the page tables, the cursor, and the printing path; and the hit
+// tests on the positions of the last pass. The editing commands are apart,
+// in EditCommands, and change the score through the document.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,6 @@ struct Metrics;
 class Surface;
 class ViewHost;
 class sFigur;
-class sNota;
 
 // The x of the first figure of every staff, after the clef and the key
 // signature of `keySignatureCount` entries drawn in `drawingStyle`.
@@ -67,38 +67,13 @@ public:
     };
     const std::vector<Staff>& Staves() const { return staves_; }
 
-    // Lyric row being typed (1..5), 0 when lyrics mode is off.
+    // --- what the pass draws of the editing state and the hit tests editing
+    // asks of the last pass ---
+
+    // Lyric row being typed (1..5), 0 when lyrics mode is off: the cursor is
+    // then a box around the syllable.
     int lyricRow = 0;
 
-    // --- editing: keyboard, commands, mouse, selection, lyrics ---
-    // Every step changes the figure array, the cursor or the mark and asks the
-    // host for a repaint; hit tests read the positions of the last pass.
-
-    // The keys the view acts on before the text they produce.
-    enum class Key { Backspace, Delete, Left, Right, Home, End, Up, Down, PageDown, PageUp, Escape };
-
-    // One typed character, in code page 1254.
-    void OnChar(unsigned char ch);
-    void OnKeyDown(Key key);
-    // A tool-bar, menu or accelerator command; false when the view has no
-    // command of that number.
-    bool OnCommand(int command);
-    // Mouse events at client coordinates; the scroll position is added.
-    void OnRButtonDown(int x, int y);
-    void OnLButtonDown(int x, int y);
-    void OnMouseMove(int x, int y);
-    void OnLButtonUp(int x, int y);
-
-    // The second figure bar shows only the accidental buttons of the
-    // document's accidental system (when the view is first shown and after
-    // the system changes).
-    void ShowAccidentalButtons();
-    // Duration code of the nearest note or rest before the cursor (grace
-    // notes skipped); a quarter when there is none.
-    int DefaultValue() const;
-    // Gives the note or rest before the cursor the duration code `value`;
-    // refused (beep) before anything else.
-    void SetNoteValue(int value);
     // Where a click at document coordinates puts the cursor: before the first
     // figure of the clicked staff whose centre is at or right of the click.
     int FindByPosition(int x, int y) const;
@@ -108,6 +83,12 @@ public:
     // held to the laid-out score and a margin around it, so that a point far
     // outside the window cannot overflow the arithmetic that follows.
     void ToDocument(int& x, int& y) const;
+    // The note whose head is at the document point (any part of it), or -1.
+    int NoteHeadAt(int x, int y) const;
+    // The selected figures, first to last inclusive; false when nothing is
+    // marked.
+    bool SelectionRange(int& first, int& last) const;
+
     // Inverts the marked stretch (screen only; called at the end of the pass).
     void DrawSelection(Surface& surface);
     // The figure being played, framed in blue on screen; -1 for none.
@@ -115,13 +96,10 @@ public:
     void DrawPlayingMark(Surface& surface);
     // Scrolls so that the figure being played is in sight.
     void FollowPlayingFigure();
-    // The note being moved by the mouse, or null.
-    sNota* DragNote() const;
-    // The note whose head is at the document point (any part of it), or -1.
-    int NoteHeadAt(int x, int y) const;
 
     // Mouse entry's preview: where a left click at the mouse would put a
-    // note, drawn faintly while the mouse moves over the score.
+    // note, drawn faintly while the mouse moves over the score; the editor
+    // sets it.
     struct HoverNote {
         bool shown = false;
         int x = 0;        // the mouse
@@ -130,14 +108,10 @@ public:
         int insertX = 0;  // where the cursor would stand
     };
     const HoverNote& Hover() const { return hover_; }
-    // The mouse at client coordinates without a button held; false when
-    // the preview stays as it was.
-    bool OnHover(int x, int y);
-    void ClearHover();
+    void SetHover(const HoverNote& hover) { hover_ = hover; }
+    // A note is being dragged by the mouse: the preview is not drawn.
+    bool noteDragged = false;
     void DrawHover(Surface& surface);
-
-    // Whether the figure bars were visible when lyrics mode began.
-    bool figureBarsWereShown = false;
 
     // PlaceFigure's result: the figure stayed on the staff, started a new
     // staff, or (on screen) started a new page.
@@ -167,47 +141,6 @@ private:
 
     int StaffDistance() const;
 
-    // Editing.
-    enum class Move { Refused, Moved, RanOff };
-    void StartEditing();
-    void Repaint();
-    void Refuse(int milliseconds = 100);
-    void Backspace();
-    void DeleteForward();
-    void AfterRemoval();
-    bool MoveHome();
-    void MoveEnd();
-    Move MoveUp();
-    Move MoveDown();
-    void ArrowKey(Key key);
-    void ApplyAccidental(int code);
-    void ApplyKomaAmount(int komas);
-    void ApplyArticulation(int articulation);
-    void ApplyAccent();
-    void InsertDot();
-    void MakeTriplet();
-    void InsertVoltaStart(bool beepOnCancel);
-    void InsertRemark();
-    void InsertSection();
-    void Mark();
-    void SelectAll();
-    bool CopySelection();
-    void Cut();
-    void Paste();
-    bool SelectionRange(int& first, int& last) const;
-    void LyricsChar(unsigned char ch);
-    void LyricsKey(Key key);
-    void LyricsPageDown();
-    void LyricsPageUp();
-    void LyricsEscape();
-    void LyricsClick(int x, int y);
-    void DeleteLyricLevel();
-    bool NextCarrier(int offset);
-    bool PrevCarrier(int offset);
-    void SetLyricStaffDistance();
-    void RunSizesDialog();
-
-    sNota* dragNote_ = nullptr;
     HoverNote hover_;
 
     CRuvenkDoc& doc_;

@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, CRuvenkView::Key>, 11> kKeys = {{
-    {"Backspace", CRuvenkView::Key::Backspace},
-    {"Delete", CRuvenkView::Key::Delete},
-    {"Left", CRuvenkView::Key::Left},
-    {"Right", CRuvenkView::Key::Right},
-    {"Home", CRuvenkView::Key::Home},
-    {"End", CRuvenkView::Key::End},
-    {"Up", CRuvenkView::Key::Up},
-    {"Down", CRuvenkView::Key::Down},
-    {"PageDown", CRuvenkView::Key::PageDown},
-    {"PageUp", CRuvenkView::Key::PageUp},
-    {"Escape", CRuvenkView::Key::Escape},
+constexpr std::array<std::pair<std::string_view, EditCommands::Key>, 11> kKeys = {{
+    {"Backspace", EditCommands::Key::Backspace},
+    {"Delete", EditCommands::Key::Delete},
+    {"Left", EditCommands::Key::Left},
+    {"Right", EditCommands::Key::Right},
+    {"Home", EditCommands::Key::Home},
+    {"End", EditCommands::Key::End},
+    {"Up", EditCommands::Key::Up},
+    {"Down", EditCommands::Key::Down},
+    {"PageDown", EditCommands::Key::PageDown},
+    {"PageUp", EditCommands::Key::PageUp},
+    {"Escape", EditCommands::Key::Escape},
 }};
 
 bool ParseInt(std::string_view text, int& value) {

@@ -17,8 +17,8 @@ namespace {
 // Typing in lyrics mode: the characters of one syllable make one step.
 constexpr long LYRICS_MERGE = 1;
 
-std::string KeyName(CRuvenkView::Key key) {
-    using Key = CRuvenkView::Key;
+std::string KeyName(EditCommands::Key key) {
+    using Key = EditCommands::Key;
     switch (key) {
         case Key::Backspace: return "Geri silme";
         case Key::Delete: return "Silme";
@@ -48,7 +48,7 @@ bool IsEditable(const sFigur& f) {
 }  // namespace
 
 ScoreEditor::ScoreEditor(CRuvenkView& view, EditHistory& history)
-    : view_(view), history_(history) {}
+    : view_(view), commands_(view), history_(history) {}
 
 void ScoreEditor::Repaint() { view_.Host().Invalidate(); }
 
@@ -95,14 +95,14 @@ void ScoreEditor::OnChar(unsigned char ch) {
         const std::string typed = Cp1254ToUtf8(std::string(1, static_cast<char>(ch)));
         history_.Begin(ch == '\r' ? "Yazım (Enter)" : ch == ' ' ? "Yazım (boşluk)" : "Yazım (" + typed + ")");
     }
-    view_.OnChar(ch);
+    commands_.OnChar(ch);
     history_.Commit();
 }
 
-void ScoreEditor::OnKeyDown(CRuvenkView::Key key) {
+void ScoreEditor::OnKeyDown(EditCommands::Key key) {
     const bool lyrics = view_.lyricRow > 0;
     history_.Begin(lyrics ? "Güfte" : KeyName(key), lyrics ? LYRICS_MERGE : 0);
-    view_.OnKeyDown(key);
+    commands_.OnKeyDown(key);
     history_.Commit();
 }
 
@@ -116,14 +116,14 @@ bool ScoreEditor::OnCommand(int command) {
         return true;
     }
     history_.Begin(StepName(command));
-    const bool handled = view_.OnCommand(command);
+    const bool handled = commands_.OnCommand(command);
     history_.Commit();
     return handled;
 }
 
 void ScoreEditor::OnRButtonDown(int x, int y) {
     history_.Begin(view_.lyricRow > 0 ? "Güfte" : "İmleç");
-    view_.OnRButtonDown(x, y);
+    commands_.OnRButtonDown(x, y);
     history_.Commit();
 }
 
@@ -143,8 +143,8 @@ void ScoreEditor::OnLButtonDown(int x, int y) {
     }
     history_.Begin(view_.Host().IsFigureButtonChecked(cmd::REPITCH) ? "Perde değiştirme"
                                                                     : "Fare ile nota");
-    view_.OnLButtonDown(x, y);
-    if (view_.DragNote() != nullptr) {
+    commands_.OnLButtonDown(x, y);
+    if (commands_.DragNote() != nullptr) {
         dragging_ = true;  // the moves up to the release belong to this step
         return;
     }
@@ -153,14 +153,14 @@ void ScoreEditor::OnLButtonDown(int x, int y) {
 
 void ScoreEditor::OnMouseMove(int x, int y) {
     if (!dragging_) {
-        view_.OnHover(x, y);  // the note a click would enter
+        commands_.OnHover(x, y);  // the note a click would enter
         return;
     }
-    view_.OnMouseMove(x, y);
+    commands_.OnMouseMove(x, y);
 }
 
 void ScoreEditor::OnLButtonUp(int x, int y) {
-    view_.OnLButtonUp(x, y);
+    commands_.OnLButtonUp(x, y);
     if (!dragging_) return;
     dragging_ = false;
     history_.Commit();
@@ -184,14 +184,14 @@ bool ScoreEditor::OnLButtonDblClk(int x, int y) {
 
 bool ScoreEditor::Undo() {
     if (dragging_ || !history_.Undo()) return false;
-    view_.ShowAccidentalButtons();
+    commands_.ShowAccidentalButtons();
     Repaint();
     return true;
 }
 
 bool ScoreEditor::Redo() {
     if (dragging_ || !history_.Redo()) return false;
-    view_.ShowAccidentalButtons();
+    commands_.ShowAccidentalButtons();
     Repaint();
     return true;
 }

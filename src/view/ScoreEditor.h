@@ -10,6 +10,7 @@
 #include <string>
 
 #include "view/CRuvenkView.h"
+#include "view/EditCommands.h"
 #include "view/EditHistory.h"
 
 class ScoreEditor {
@@ -22,12 +23,14 @@ public:
     ScoreEditor(CRuvenkView& view, EditHistory& history);
 
     CRuvenkView& View() { return view_; }
+    // The editing commands themselves, without transactions.
+    EditCommands& Commands() { return commands_; }
     CRuvenkDoc& Document() { return view_.Document(); }
     EditHistory& History() { return history_; }
 
     // --- input, each one step when it changes the score ---
     void OnChar(unsigned char ch);
-    void OnKeyDown(CRuvenkView::Key key);
+    void OnKeyDown(EditCommands::Key key);
     // The editing commands, undo and redo; false when there is none of that number.
     bool OnCommand(int command);
     void OnRButtonDown(int x, int y);
@@ -39,6 +42,8 @@ public:
     // would enter.
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
+    // The mouse left the window: no preview.
+    void OnMouseLeave() { commands_.ClearHover(); }
     // Double click (client coordinates): the dialog of the section marker,
     // volta or remark there, or of the title block; false when there is none.
     bool OnLButtonDblClk(int x, int y);
@@ -73,6 +78,7 @@ private:
     void Repaint();
 
     CRuvenkView& view_;
+    EditCommands commands_;
     EditHistory& history_;
     bool dragging_ = false;
 };

@@ -11,7 +11,7 @@
 #include "app/ToneBeeper.h"
 
 TEST(KeyInput, KeysAndCharacters) {
-    using Key = CRuvenkView::Key;
+    using Key = EditCommands::Key;
     struct Case {
         int key;
         const char* text;  // UTF-8

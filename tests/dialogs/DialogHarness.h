@@ -1,7 +1,7 @@
 // A score view whose dialogs are answered by the test: every dialog window is
 // a handler that may change the dialog's values and answers OK or cancel; a
-// dialog without a handler is cancelled. The view's own requests reach the
-// dialogs through the host, as in the application.
+// dialog without a handler is cancelled. The editing commands' requests reach
+// the dialogs through the host, as in the application.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "model/CRuvenkDoc.h"
 #include "support/FakeViewHost.h"
 #include "view/CRuvenkView.h"
+#include "view/EditCommands.h"
 #include "view/Metrics.h"
 
 template <class D>
@@ -60,12 +61,13 @@ struct DialogHost : FakeViewHost {
 
 class DialogTest : public ::testing::Test {
 protected:
-    DialogTest() : view(doc, host), dialogs(view, host, windows) {
+    DialogTest() : view(doc, host), commands(view), dialogs(commands, host, windows) {
         CRuvenkDoc::ResetNewDocumentCount();
         doc.OnNewDocument();
         doc.SetModifiedFlag(false);
         host.dialogs = &dialogs;
         view.OnInitialUpdate(DEFAULT_SCREEN_WIDTH);
+        commands.StartEditing();
     }
 
     std::vector<std::pair<int, int>> Beeps() const {
@@ -78,6 +80,7 @@ protected:
     DialogHost host;
     ScriptedWindows windows;
     CRuvenkView view;
+    EditCommands commands;
     ScoreDialogs dialogs;
 };
 

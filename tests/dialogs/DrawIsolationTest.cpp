@@ -149,7 +149,7 @@ TEST_F(DialogTest, PreviewDrawnInTheMiddleOfAnEditLeavesTheEditAlone) {
             }
             return Ok();
         };
-        EXPECT_TRUE(view.OnCommand(cmd::SECTION));
+        EXPECT_TRUE(commands.OnCommand(cmd::SECTION));
         const auto* accidental = As<sAriza>(doc.figures[0].get());
         EXPECT_NE(accidental, nullptr);
         return std::to_string(accidental != nullptr ? accidental->komaTenths : 0) + "\n" +

@@ -20,8 +20,8 @@ TEST_F(DialogTest, VoltaDialogOffersTheLastHeight) {
         d.height = 2;
         return Ok();
     };
-    view.OnCommand(cmd::VOLTA_START);
-    view.OnCommand(cmd::VOLTA_START);
+    commands.OnCommand(cmd::VOLTA_START);
+    commands.OnCommand(cmd::VOLTA_START);
     EXPECT_EQ(offered, (std::vector<int>{0, 2}));
     ASSERT_EQ(doc.FigureCount(), 2);
     auto& volta = static_cast<sDolap&>(*doc.figures[0]);
@@ -30,9 +30,9 @@ TEST_F(DialogTest, VoltaDialogOffersTheLastHeight) {
 }
 
 TEST_F(DialogTest, CancelledVoltaBeepsCancelledRemarkDoesNot) {
-    view.OnCommand(cmd::VOLTA_START);
+    commands.OnCommand(cmd::VOLTA_START);
     EXPECT_EQ(Beeps(), (std::vector<std::pair<int, int>>{{440, 100}}));
-    view.OnCommand(cmd::REMARK);
+    commands.OnCommand(cmd::REMARK);
     EXPECT_EQ(Beeps().size(), 1u);
     EXPECT_EQ(doc.FigureCount(), 0);
     windows.remark = [](RemarkDialogLogic& d) {
@@ -42,7 +42,7 @@ TEST_F(DialogTest, CancelledVoltaBeepsCancelledRemarkDoesNot) {
         d.below = 1;
         return Ok();
     };
-    view.OnCommand(cmd::REMARK);
+    commands.OnCommand(cmd::REMARK);
     ASSERT_EQ(doc.FigureCount(), 1);
     EXPECT_EQ(static_cast<sKayit&>(*doc.figures[0]).noteText, "''Yavaş''");
 }

@@ -18,6 +18,7 @@
 #include "model/ScoreFile.h"
 #include "view/CRuvenkView.h"
 #include "view/CommandTable.h"
+#include "view/EditCommands.h"
 #include "view/ScriptHost.h"
 #include "view/TraceSurface.h"
 
@@ -30,11 +31,11 @@ const bool g_trace = std::getenv("RUVENK_FUZZ_TRACE") != nullptr;
 constexpr const char* kFixtures[] = {"barlines.rvk", "lyrics.rvk", "beams-style1.rvk",
                                      "voltas.rvk",   "ties.rvk",   "accidentals-arel.rvk"};
 
-constexpr CRuvenkView::Key kKeys[] = {
-    CRuvenkView::Key::Backspace, CRuvenkView::Key::Delete,   CRuvenkView::Key::Left,
-    CRuvenkView::Key::Right,     CRuvenkView::Key::Home,     CRuvenkView::Key::End,
-    CRuvenkView::Key::Up,        CRuvenkView::Key::Down,     CRuvenkView::Key::PageDown,
-    CRuvenkView::Key::PageUp,    CRuvenkView::Key::Escape};
+constexpr EditCommands::Key kKeys[] = {
+    EditCommands::Key::Backspace, EditCommands::Key::Delete, EditCommands::Key::Left,
+    EditCommands::Key::Right,     EditCommands::Key::Home,   EditCommands::Key::End,
+    EditCommands::Key::Up,        EditCommands::Key::Down,   EditCommands::Key::PageDown,
+    EditCommands::Key::PageUp,    EditCommands::Key::Escape};
 
 // Mostly coordinates on the score, sometimes anywhere at all.
 int Coordinate(FuzzedDataProvider& in, int extent) {
@@ -73,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CRuvenkDoc doc;
     ScriptHost host;
     CRuvenkView view(doc, host);
+    EditCommands edit(view);
     if (g_trace) std::fprintf(stderr, "fixture %zu, screen width %d\n", fixture, screenWidth);
     if (fixture == g_fixtures.size())
         doc.OnNewDocument();
@@ -84,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
     view.OnInitialUpdate(screenWidth);
+    edit.StartEditing();
     doc.lastCursorIndex = doc.cursorIndex;
     view.OnDraw(surface);
 
@@ -93,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int verb = in.ConsumeIntegralInRange<int>(0, 11);
         if (g_trace) std::fprintf(stderr, "step %d: verb %d, %d figures\n", step, verb, doc.FigureCount());
         switch (verb) {
-            case 0: view.OnChar(in.ConsumeIntegral<unsigned char>()); break;
-            case 1: view.OnKeyDown(in.PickValueInArray(kKeys)); break;
+            case 0: edit.OnChar(in.ConsumeIntegral<unsigned char>()); break;
+            case 1: edit.OnKeyDown(in.PickValueInArray(kKeys)); break;
             case 2:
             case 3: {
                 const int pick = in.ConsumeIntegralInRange<int>(0, static_cast<int>(commands.size()));
@@ -102,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    ? commands[static_cast<std::size_t>(pick)].id
                                    : in.ConsumeIntegral<std::uint16_t>();
                 if (g_trace) std::fprintf(stderr, "  command %d\n", id);
-                view.OnCommand(id);
+                edit.OnCommand(id);
                 break;
             }
             case 4:
@@ -113,25 +116,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5: {
                 const int x = Coordinate(in, width), y = Coordinate(in, height);
                 if (in.ConsumeBool())
-                    view.OnLButtonDown(x, y);
+                    edit.OnLButtonDown(x, y);
                 else
-                    view.OnRButtonDown(x, y);
+                    edit.OnRButtonDown(x, y);
                 break;
             }
-            case 6: view.OnMouseMove(Coordinate(in, width), Coordinate(in, height)); break;
-            case 7: view.OnLButtonUp(Coordinate(in, width), Coordinate(in, height)); break;
+            case 6: edit.OnMouseMove(Coordinate(in, width), Coordinate(in, height)); break;
+            case 7: edit.OnLButtonUp(Coordinate(in, width), Coordinate(in, height)); break;
             case 8:
                 host.QueueAnswer(in.PickValueInArray(
                     {ScriptAnswer::Yes, ScriptAnswer::No, ScriptAnswer::Ok, ScriptAnswer::Cancel}));
                 continue;  // no repaint, as in a script
-            case 9: view.OnCommand(in.PickValueInArray({cmd::MARK, cmd::SELECT_ALL, cmd::COPY,
+            case 9: edit.OnCommand(in.PickValueInArray({cmd::MARK, cmd::SELECT_ALL, cmd::COPY,
                                                          cmd::CUT, cmd::PASTE}));
                 break;
-            case 10: view.OnCommand(cmd::LYRICS); break;
+            case 10: edit.OnCommand(cmd::LYRICS); break;
             case 11:
                 // A run of characters, as typed text or lyrics.
                 for (int n = in.ConsumeIntegralInRange<int>(1, 8); n > 0; --n)
-                    view.OnChar(in.ConsumeIntegral<unsigned char>());
+                    edit.OnChar(in.ConsumeIntegral<unsigned char>());
                 break;
         }
         view.OnDraw(surface);

@@ -151,6 +151,7 @@ struct Editor {
         doc.cursorIndex = cursor < 0 ? doc.FigureCount() : cursor;
         doc.SetModifiedFlag(false);
         view.OnInitialUpdate(1280);
+        commands.StartEditing();
         doc.lastCursorIndex = doc.cursorIndex;
         script.Repaint();
         host.events.clear();
@@ -184,6 +185,8 @@ struct Editor {
     ScriptHost host;
     CRuvenkView view;
     EditScript script;
+    // The editing commands, reached without the history's transactions.
+    EditCommands& commands = script.Editor().Commands();
 };
 
 // "beep 440 100" repeated n times.

@@ -39,7 +39,7 @@ TEST(EditingFuzz, RandomSessionsKeepTheScoreSound) {
         e.doc.ChooseMissingGlyphs();  // as the system dialog does
         e.doc.lyricLineCount = static_cast<int>(rng() % 3);
         e.doc.RecomputeSpareGap();
-        e.view.ShowAccidentalButtons();
+        e.commands.ShowAccidentalButtons();
         e.host.dialogHandler = [&rng](DialogLogic& d) {
             if (rng() % 2) return DialogResult::Cancel;
             if (auto* v = dynamic_cast<VoltaDialogLogic*>(&d)) {

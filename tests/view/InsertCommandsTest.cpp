@@ -80,8 +80,8 @@ TEST(InsertCommands, AccidentalButtonsCarryTheirSymbolInTheCurrentSystem) {
 
 TEST(InsertCommands, UnknownCommandIsNotHandled) {
     Editor e;
-    EXPECT_FALSE(e.view.OnCommand(57607));  // printing is not an editing command
-    EXPECT_FALSE(e.view.OnCommand(1));
+    EXPECT_FALSE(e.commands.OnCommand(57607));  // printing is not an editing command
+    EXPECT_FALSE(e.commands.OnCommand(1));
 }
 
 TEST(InsertCommands, VoltaDialogPresetsAndStoresTheHeight) {
@@ -186,11 +186,11 @@ TEST(InsertCommands, AccidentalButtonsPerSystem) {
     EXPECT_EQ(shown(),
               (std::set<int>{32810, 32811, 32812, 32817, 32813, 32814, 32816, 32815, 32914}));
     e.doc.accidentalSystem = SYSTEM_RAUF_YEKTA;
-    e.view.ShowAccidentalButtons();
+    e.commands.ShowAccidentalButtons();
     EXPECT_EQ(shown(),
               (std::set<int>{32890, 32891, 32892, 32893, 32894, 32895, 32896, 32897, 32898}));
     e.doc.accidentalSystem = SYSTEM_SARISOZEN;
-    e.view.ShowAccidentalButtons();
+    e.commands.ShowAccidentalButtons();
     EXPECT_EQ(shown(),
               (std::set<int>{32812, 32813, 32815, 32914, 32912, 32913, 32915, 32916, 32905}));
     // The quarter note is the value of mouse entry when a view is first shown.
@@ -216,9 +216,9 @@ TEST(CommandTable, EveryBarButtonHasTextsAndAHandler) {
     for (int id : seen) {
         EXPECT_NE(FindCommandText(id), nullptr) << id;
         Editor fresh;
-        EXPECT_TRUE(fresh.view.OnCommand(id)) << id;
+        EXPECT_TRUE(fresh.commands.OnCommand(id)) << id;
     }
-    for (const CommandText& c : CommandTexts()) EXPECT_TRUE(e.view.OnCommand(c.id)) << c.id;
+    for (const CommandText& c : CommandTexts()) EXPECT_TRUE(e.commands.OnCommand(c.id)) << c.id;
     std::set<int> ids;
     for (const CommandText& c : CommandTexts())
         EXPECT_TRUE(ids.insert(c.id).second) << "twice: " << c.id;

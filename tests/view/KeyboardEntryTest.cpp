@@ -236,11 +236,11 @@ TEST(Keyboard, EmptyScoreKeys) {
 
 TEST(Keyboard, DefaultValueAndSetNoteValue) {
     Editor e("N10/7 R5 N10/7", 3);
-    EXPECT_EQ(e.view.DefaultValue(), 5);
+    EXPECT_EQ(e.commands.DefaultValue(), 5);
     e.doc.cursorIndex = 1;
-    EXPECT_EQ(e.view.DefaultValue(), 2);
+    EXPECT_EQ(e.commands.DefaultValue(), 2);
     e.doc.cursorIndex = 2;
-    e.view.SetNoteValue(1);
+    e.commands.SetNoteValue(1);
     EXPECT_EQ(e.Figures(), "N10/7 R1 N10/7");
 }
 

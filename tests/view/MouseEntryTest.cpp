@@ -48,7 +48,7 @@ TEST_P(Clicking, EntersMovesOrRefuses) {
     EXPECT_EQ(e.doc.cursorIndex, c.cursorAfter);
     EXPECT_EQ(e.Beeps(), c.beeps);
     EXPECT_FALSE(e.host.captured);
-    EXPECT_EQ(e.view.DragNote(), nullptr);
+    EXPECT_EQ(e.commands.DragNote(), nullptr);
 }
 
 // clang-format off
@@ -100,7 +100,7 @@ TEST(Mouse, CaptureLastsWhileTheButtonIsDown) {
     Editor e("N8/2");
     e.Run("@left:200:174");
     EXPECT_TRUE(e.host.captured);
-    EXPECT_NE(e.view.DragNote(), nullptr);
+    EXPECT_NE(e.commands.DragNote(), nullptr);
     e.Run("@up:200:174");
     EXPECT_FALSE(e.host.captured);
 }
@@ -126,7 +126,7 @@ TEST(Mouse, DeletingTheDraggedNoteEndsTheDrag) {
     Editor e;
     e.Run("@left:200:174 @Backspace @move:0:162 @up:0:162");
     EXPECT_EQ(e.Figures(), "");
-    EXPECT_EQ(e.view.DragNote(), nullptr);
+    EXPECT_EQ(e.commands.DragNote(), nullptr);
 }
 
 TEST(Mouse, ScrollPositionIsAdded) {
@@ -139,8 +139,9 @@ TEST(Mouse, ScrollPositionIsAdded) {
     CRuvenkView view(doc, host);
     view.OnInitialUpdate(1280);
     EditScript script(view, host);
+    script.Editor().Commands().StartEditing();
     script.Repaint();
-    view.OnRButtonDown(70, 100);  // document y 200; no key signature: firstX 48
+    script.Editor().Commands().OnRButtonDown(70, 100);  // document y 200; no key signature: firstX 48
     EXPECT_EQ(doc.cursorIndex, 1);
 }
 
@@ -157,17 +158,17 @@ TEST(Mouse, PointsFarOutsideTheWindowAreHeldToTheView) {
                        std::numeric_limits<int>::max()};
     for (int x : far)
         for (int y : far) {
-            e.view.OnRButtonDown(x, y);
-            e.view.OnLButtonDown(x, y);
-            e.view.OnMouseMove(x, y);
-            e.view.OnLButtonUp(x, y);
+            e.commands.OnRButtonDown(x, y);
+            e.commands.OnLButtonDown(x, y);
+            e.commands.OnMouseMove(x, y);
+            e.commands.OnLButtonUp(x, y);
         }
     EXPECT_EQ(e.Figures(), "N8/2 N8/2");
     // A drag far above and far below leaves the note where it was.
     Editor d("N8/2");
     d.Run("@left:200:174");
-    d.view.OnMouseMove(0, std::numeric_limits<int>::min());
-    d.view.OnMouseMove(0, std::numeric_limits<int>::max());
+    d.commands.OnMouseMove(0, std::numeric_limits<int>::min());
+    d.commands.OnMouseMove(0, std::numeric_limits<int>::max());
     d.Run("@up:0:0");
     EXPECT_EQ(d.Figures(), "N8/2 N10/2");
 }

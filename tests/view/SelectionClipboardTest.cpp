@@ -177,13 +177,13 @@ TEST_F(Selection, PasteStopsAtTheLargestScore) {
     while (e.doc.FigureCount() < MAX_FIGURES - 4) figures.push_back(std::make_unique<sNota>(10, 2));
     e.doc.cursorIndex = 0;
     e.TakeEvents();
-    e.view.OnCommand(cmd::PASTE);
+    e.commands.OnCommand(cmd::PASTE);
     EXPECT_EQ(e.doc.FigureCount(), MAX_FIGURES - 4);
     const std::vector<std::string> events = e.TakeEvents();
     ASSERT_FALSE(events.empty());
     EXPECT_NE(events.back().find(TOO_LARGE_MESSAGE), std::string::npos) << events.back();
     figures.pop_back();  // now five fit exactly
-    e.view.OnCommand(cmd::PASTE);
+    e.commands.OnCommand(cmd::PASTE);
     EXPECT_EQ(e.doc.FigureCount(), MAX_FIGURES);
 }
 

@@ -7,6 +7,7 @@
 #include "model/Cp1254.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
+#include "view/EditCommands.h"
 #include "view/EditDialogs.h"
 #include "view/EditSupport.h"
 
@@ -23,7 +24,7 @@ void PopCharacter(std::string& text) {
 
 }  // namespace
 
-bool CRuvenkView::NextCarrier(int offset) {
+bool EditCommands::NextCarrier(int offset) {
     const int n = doc_.FigureCount();
     for (int i = std::max(0, doc_.cursorIndex + offset); i < n; ++i) {
         if (IsCarrier(doc_.figures[static_cast<std::size_t>(i)].get())) {
@@ -34,7 +35,7 @@ bool CRuvenkView::NextCarrier(int offset) {
     return false;
 }
 
-bool CRuvenkView::PrevCarrier(int offset) {
+bool EditCommands::PrevCarrier(int offset) {
     const int n = doc_.FigureCount();
     for (int i = std::min(n - 1, doc_.cursorIndex + offset); i >= 0; --i) {
         if (IsCarrier(doc_.figures[static_cast<std::size_t>(i)].get())) {
@@ -48,24 +49,24 @@ bool CRuvenkView::PrevCarrier(int offset) {
 // Each lyric row takes three steps of the distance between staves. A spare
 // gap read from a file can be negative enough to drive the distance below
 // one step, which the score file cannot hold; it stays at least 1.
-void CRuvenkView::SetLyricStaffDistance() {
+void EditCommands::SetLyricStaffDistance() {
     doc_.staffDistance = std::max(1, 3 * doc_.lyricLineCount + doc_.lyricGap + 24 + doc_.spareGap);
 }
 
-void CRuvenkView::RunSizesDialog() {
+void EditCommands::RunSizesDialog() {
     SizesDialogLogic dialog(doc_);
     host_.RunDialog(dialog);
 }
 
-void CRuvenkView::LyricsPageDown() {
-    if (lyricRow >= LYRIC_LINES || (!NextCarrier(-1) && !PrevCarrier(0))) return Refuse();
-    ++lyricRow;
-    if (lyricRow == 1) {
-        figureBarsWereShown = host_.AreFigureBarsVisible();
-        if (figureBarsWereShown) host_.HideFigureBars(true);
+void EditCommands::LyricsPageDown() {
+    if (view_.lyricRow >= LYRIC_LINES || (!NextCarrier(-1) && !PrevCarrier(0))) return Refuse();
+    ++view_.lyricRow;
+    if (view_.lyricRow == 1) {
+        figureBarsWereShown_ = host_.AreFigureBarsVisible();
+        if (figureBarsWereShown_) host_.HideFigureBars(true);
     }
-    if (lyricRow > doc_.lyricLineCount) {
-        doc_.lyricLineCount = lyricRow;
+    if (view_.lyricRow > doc_.lyricLineCount) {
+        doc_.lyricLineCount = view_.lyricRow;
         SetLyricStaffDistance();
         doc_.SetModifiedFlag();
         RunSizesDialog();
@@ -73,42 +74,42 @@ void CRuvenkView::LyricsPageDown() {
     Repaint();
 }
 
-void CRuvenkView::LyricsPageUp() {
-    if (lyricRow <= 0) return Refuse();
-    --lyricRow;
-    if (lyricRow == 0 && figureBarsWereShown) host_.HideFigureBars(false);
+void EditCommands::LyricsPageUp() {
+    if (view_.lyricRow <= 0) return Refuse();
+    --view_.lyricRow;
+    if (view_.lyricRow == 0 && figureBarsWereShown_) host_.HideFigureBars(false);
     Repaint();
 }
 
 // Out of lyrics mode Escape has nothing to end, and bars the user has hidden
 // since stay hidden.
-void CRuvenkView::LyricsEscape() {
-    if (lyricRow > 0 && figureBarsWereShown) host_.HideFigureBars(false);
-    lyricRow = 0;
+void EditCommands::LyricsEscape() {
+    if (view_.lyricRow > 0 && figureBarsWereShown_) host_.HideFigureBars(false);
+    view_.lyricRow = 0;
     Repaint();
 }
 
-void CRuvenkView::LyricsClick(int x, int y) {
-    doc_.cursorIndex = FindByPosition(x, y);
+void EditCommands::LyricsClick(int x, int y) {
+    doc_.cursorIndex = view_.FindByPosition(x, y);
     if (!NextCarrier(0) && !PrevCarrier(0)) Refuse();
     Repaint();
 }
 
-void CRuvenkView::LyricsChar(unsigned char ch) {
+void EditCommands::LyricsChar(unsigned char ch) {
     if (ch == '#') return DeleteLyricLevel();
     auto* lyrics = IsCarrier(doc_.FigureAt(-1)) ? LyricsOf(doc_.FigureAt(-1)) : nullptr;
     if (ch < 32 || lyrics == nullptr) return Refuse();
-    (*lyrics)[static_cast<std::size_t>(lyricRow - 1)] +=
+    (*lyrics)[static_cast<std::size_t>(view_.lyricRow - 1)] +=
         Cp1254ToUtf8(std::string(1, static_cast<char>(ch)));
     doc_.SetModifiedFlag();
     Repaint();
 }
 
-void CRuvenkView::LyricsKey(Key key) {
+void EditCommands::LyricsKey(Key key) {
     CRuvenkDoc& d = doc_;
     auto* lyrics = IsCarrier(d.FigureAt(-1)) ? LyricsOf(d.FigureAt(-1)) : nullptr;
     std::string* syllable =
-        lyrics != nullptr ? &(*lyrics)[static_cast<std::size_t>(lyricRow - 1)] : nullptr;
+        lyrics != nullptr ? &(*lyrics)[static_cast<std::size_t>(view_.lyricRow - 1)] : nullptr;
     switch (key) {
         case Key::Backspace:
             if (syllable != nullptr && !syllable->empty()) {
@@ -169,13 +170,13 @@ void CRuvenkView::LyricsKey(Key key) {
 
 // "#": the current lyric row is deleted in the whole score, the rows below it
 // move up, and lyrics mode goes one row back.
-void CRuvenkView::DeleteLyricLevel() {
+void EditCommands::DeleteLyricLevel() {
     MessageAnswer answer =
         host_.MessageBox("Güfteyi Sil", "Bu düzeydeki güfteyi tümüyle silmek mi istiyorsunuz?",
                          MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return Repaint();
     CRuvenkDoc& d = doc_;
-    const int row = lyricRow;
+    const int row = view_.lyricRow;
     const int count = d.lyricLineCount;
     // The rows below the current one, down to the last row shown, move up; a
     // current row below the rows shown (the sizes dialog took them away) is

@@ -14,6 +14,7 @@
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
 #include "view/CommandTable.h"
+#include "view/EditCommands.h"
 #include "view/EditSupport.h"
 
 namespace {
@@ -29,8 +30,8 @@ bool Found(int index, std::string_view table) {
 
 }  // namespace
 
-void CRuvenkView::StartEditing() {
-    dragNote_ = nullptr;
+void EditCommands::StartEditing() {
+    SetDragNote(nullptr);
     host_.CheckFigureButton(cmd::NOTE_QUARTER, true);
     ShowAccidentalButtons();
 }
@@ -39,7 +40,7 @@ void CRuvenkView::StartEditing() {
 // drawing would make it do: it takes the position of a following note or lets
 // go of it. Done here for the whole score, so that an accidental off the
 // screen is never saved with the position of a note that has gone.
-void CRuvenkView::Repaint() {
+void EditCommands::Repaint() {
     auto& figures = doc_.figures;
     for (std::size_t i = 0; i < figures.size(); ++i)
         if (auto* a = As<sAriza>(figures[i].get()))
@@ -48,11 +49,17 @@ void CRuvenkView::Repaint() {
     host_.Invalidate();
 }
 
-void CRuvenkView::Refuse(int milliseconds) {
+// The view hides the mouse-entry preview while a note is dragged.
+void EditCommands::SetDragNote(sNota* note) {
+    dragNote_ = note;
+    view_.noteDragged = note != nullptr;
+}
+
+void EditCommands::Refuse(int milliseconds) {
     host_.Beep(REFUSAL_HZ, milliseconds);
 }
 
-int CRuvenkView::DefaultValue() const {
+int EditCommands::DefaultValue() const {
     for (int i = doc_.cursorIndex - 1; i >= 0 && i < doc_.FigureCount(); --i) {
         const sFigur* f = doc_.figures[static_cast<std::size_t>(i)].get();
         if (const auto* n = As<sNota>(f); n && n->value < VALUE_GRACE) return n->value;
@@ -61,7 +68,7 @@ int CRuvenkView::DefaultValue() const {
     return 2;
 }
 
-void CRuvenkView::SetNoteValue(int value) {
+void EditCommands::SetNoteValue(int value) {
     sFigur* prev = doc_.FigureAt(-1);
     if (auto* n = As<sNota>(prev); n && value >= 0 && value <= VALUE_GRACE) {
         n->value = value;
@@ -77,8 +84,8 @@ void CRuvenkView::SetNoteValue(int value) {
     Repaint();
 }
 
-void CRuvenkView::OnChar(unsigned char ch) {
-    if (lyricRow > 0) {
+void EditCommands::OnChar(unsigned char ch) {
+    if (view_.lyricRow > 0) {
         LyricsChar(ch);
         return;
     }
@@ -204,14 +211,14 @@ void CRuvenkView::OnChar(unsigned char ch) {
 
 // --- deletion ---
 
-void CRuvenkView::Backspace() {
+void EditCommands::Backspace() {
     if (doc_.cursorIndex <= 0) return;
     doc_.RemoveFigure(-1);
     --doc_.cursorIndex;
     AfterRemoval();
 }
 
-void CRuvenkView::DeleteForward() {
+void EditCommands::DeleteForward() {
     doc_.RemoveFigure(0);  // beeps when nothing follows the cursor
     AfterRemoval();
 }
@@ -221,7 +228,7 @@ void CRuvenkView::DeleteForward() {
 // the score file, whose reader refuses it: it goes with its note. The mark is
 // an index and stays one; only when figures have gone from under it is it
 // brought back into the score.
-void CRuvenkView::AfterRemoval() {
+void EditCommands::AfterRemoval() {
     auto& figures = doc_.figures;
     for (std::size_t i = 0; i < figures.size() && figures[i]->kind != KIND_NOTA;) {
         if (figures[i]->kind != KIND_NOKTA) {
@@ -232,7 +239,7 @@ void CRuvenkView::AfterRemoval() {
         if (static_cast<int>(i) < doc_.cursorIndex) --doc_.cursorIndex;
         doc_.SetModifiedFlag();
     }
-    dragNote_ = DragNote();  // null when the note went
+    SetDragNote(DragNote());  // null when the note went
     int n = doc_.FigureCount();
     if (n == 0)
         doc_.markIndex = -1;
@@ -242,7 +249,7 @@ void CRuvenkView::AfterRemoval() {
 
 // --- navigation ---
 
-bool CRuvenkView::MoveHome() {
+bool EditCommands::MoveHome() {
     const auto& figures = doc_.figures;
     int c = doc_.cursorIndex;
     if (c <= 0) return false;
@@ -254,7 +261,7 @@ bool CRuvenkView::MoveHome() {
     return true;
 }
 
-void CRuvenkView::MoveEnd() {
+void EditCommands::MoveEnd() {
     const sFigur* s = doc_.FigureAt(-1);
     if (s == nullptr) s = doc_.FigureAt(0);
     if (s == nullptr) return;
@@ -265,7 +272,7 @@ void CRuvenkView::MoveEnd() {
     }
 }
 
-CRuvenkView::Move CRuvenkView::MoveUp() {
+EditCommands::Move EditCommands::MoveUp() {
     const sFigur* p = doc_.FigureAt(-1);
     if (p == nullptr) return Move::Refused;
     const int x = p->x, y = p->y;
@@ -281,7 +288,7 @@ CRuvenkView::Move CRuvenkView::MoveUp() {
     return Move::Moved;
 }
 
-CRuvenkView::Move CRuvenkView::MoveDown() {
+EditCommands::Move EditCommands::MoveDown() {
     const int n = doc_.FigureCount();
     if (n == 0) return Move::Refused;
     const sFigur* s = doc_.FigureAt(-1);
@@ -304,7 +311,7 @@ CRuvenkView::Move CRuvenkView::MoveDown() {
     return Move::RanOff;
 }
 
-void CRuvenkView::ArrowKey(Key key) {
+void EditCommands::ArrowKey(Key key) {
     CRuvenkDoc& d = doc_;
     switch (key) {
         case Key::Left:
@@ -327,7 +334,7 @@ void CRuvenkView::ArrowKey(Key key) {
     Repaint();
 }
 
-void CRuvenkView::OnKeyDown(Key key) {
+void EditCommands::OnKeyDown(Key key) {
     switch (key) {
         case Key::PageDown:
             return LyricsPageDown();
@@ -338,7 +345,7 @@ void CRuvenkView::OnKeyDown(Key key) {
         default:
             break;
     }
-    if (lyricRow > 0) return LyricsKey(key);
+    if (view_.lyricRow > 0) return LyricsKey(key);
     switch (key) {
         case Key::Backspace:
             Backspace();

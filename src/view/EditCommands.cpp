@@ -1,5 +1,7 @@
 // The tool-bar and menu commands: each inserts a figure at the cursor or
 // changes the figure just before it, as the matching character does.
+#include "view/EditCommands.h"
+
 #include <memory>
 
 #include "model/CRuvenkDoc.h"
@@ -28,7 +30,10 @@ sNota* FullNote(sFigur* f) {
 
 }  // namespace
 
-void CRuvenkView::ShowAccidentalButtons() {
+EditCommands::EditCommands(CRuvenkView& view)
+    : view_(view), doc_(view.Document()), host_(view.Host()) {}
+
+void EditCommands::ShowAccidentalButtons() {
     std::string_view mask = AccidentalMask(doc_.accidentalSystem);
     for (std::size_t i = 0; i < ACCIDENTAL_BUTTONS.size(); ++i)
         host_.ShowFigureBar2Button(ACCIDENTAL_BUTTONS[i], mask[i] == '1');
@@ -36,7 +41,7 @@ void CRuvenkView::ShowAccidentalButtons() {
 
 // --- changes of the figure before the cursor ---
 
-void CRuvenkView::ApplyAccidental(int code) {
+void EditCommands::ApplyAccidental(int code) {
     if (auto* a = As<sAriza>(doc_.FigureAt(-1))) {
         a->ChangeAccidental(0, code, doc_.accidentalSystem);
         doc_.SetModifiedFlag();
@@ -48,21 +53,21 @@ void CRuvenkView::ApplyAccidental(int code) {
                                                doc_.accidentalSystem));
 }
 
-void CRuvenkView::ApplyKomaAmount(int komas) {
+void EditCommands::ApplyKomaAmount(int komas) {
     auto* a = As<sAriza>(doc_.FigureAt(-1));
     if (a == nullptr || a->komaTenths == 0 || komas < 1 || komas > 8) return Refuse();
     a->ChangeAccidental(a->komaTenths > 0 ? 10 * komas : -10 * komas, -1, doc_.accidentalSystem);
     doc_.SetModifiedFlag();
 }
 
-void CRuvenkView::ApplyArticulation(int articulation) {
+void EditCommands::ApplyArticulation(int articulation) {
     sNota* n = FullNote(doc_.FigureAt(-1));
     if (n == nullptr) return Refuse();
     n->articulation = articulation + (n->articulation >= 4 ? 4 : 0);
     doc_.SetModifiedFlag();
 }
 
-void CRuvenkView::ApplyAccent() {
+void EditCommands::ApplyAccent() {
     sNota* n = FullNote(doc_.FigureAt(-1));
     if (n == nullptr) return Refuse();
     if (n->articulation < 4) {
@@ -71,13 +76,13 @@ void CRuvenkView::ApplyAccent() {
     }
 }
 
-void CRuvenkView::InsertDot() {
+void EditCommands::InsertDot() {
     const sNota* n = FullNote(doc_.FigureAt(-1));
     if (n == nullptr) return Refuse();
     doc_.InsertFigure(std::make_unique<sNokta>(n->staffPos));
 }
 
-void CRuvenkView::MakeTriplet() {
+void EditCommands::MakeTriplet() {
     sFigur* prev = doc_.FigureAt(-1);
     if (prev == nullptr || prev->kind != KIND_BAG || prev->subtype != BAG_END) return Refuse();
     prev->subtype = BAG_TRIPLET_END;
@@ -86,7 +91,7 @@ void CRuvenkView::MakeTriplet() {
 
 // --- figures made in a dialog ---
 
-void CRuvenkView::InsertVoltaStart(bool beepOnCancel) {
+void EditCommands::InsertVoltaStart(bool beepOnCancel) {
     VoltaDialogLogic dialog;
     dialog.label = "Dolap No. / Dolap metni:";
     dialog.height = doc_.voltaHeightDefault;
@@ -100,14 +105,14 @@ void CRuvenkView::InsertVoltaStart(bool beepOnCancel) {
     doc_.InsertFigure(std::move(volta));
 }
 
-void CRuvenkView::InsertRemark() {
+void EditCommands::InsertRemark() {
     RemarkDialogLogic dialog;
     if (host_.RunDialog(dialog) != DialogResult::Ok) return;
     doc_.InsertFigure(
         std::make_unique<sKayit>(ReplaceQuotes(dialog.text), dialog.below != 0 ? 1 : 0));
 }
 
-void CRuvenkView::InsertSection() {
+void EditCommands::InsertSection() {
     SectionDialogLogic dialog;
     if (host_.RunDialog(dialog) != DialogResult::Ok || !dialog.HasContent()) return Refuse();
     if (dialog.newStaff) doc_.InsertFigure(std::make_unique<sAyirgac>(BAR_NEW_STAFF));
@@ -117,7 +122,7 @@ void CRuvenkView::InsertSection() {
 
 // --- dispatch ---
 
-bool CRuvenkView::OnCommand(int command) {
+bool EditCommands::OnCommand(int command) {
     CRuvenkDoc& d = doc_;
     if (int subtype = BarlineSubtypeOf(command); subtype >= 0) {
         d.InsertFigure(std::make_unique<sAyirgac>(subtype));

@@ -1,0 +1,62 @@
+// The selection (the stretch between the mark and the cursor) and the
+// clipboard commands.
+#include <algorithm>
+#include <span>
+
+#include "model/CRuvenkDoc.h"
+#include "view/CRuvenkView.h"
+#include "view/Clipboard.h"
+#include "view/EditCommands.h"
+
+void EditCommands::Mark() {
+    CRuvenkDoc& d = doc_;
+    if (d.FigureCount() == 0) return;
+    if (d.markIndex >= 0) {
+        d.markIndex = -1;
+        return;
+    }
+    // The selection starts with the figure just after the cursor.
+    if (d.cursorIndex < d.FigureCount()) ++d.cursorIndex;
+    d.markIndex = d.cursorIndex;
+}
+
+void EditCommands::SelectAll() {
+    doc_.cursorIndex = doc_.FigureCount();
+    if (doc_.FigureCount() > 0) doc_.markIndex = 1;
+}
+
+bool EditCommands::CopySelection() {
+    int first = 0, last = 0;
+    if (!view_.SelectionRange(first, last)) return false;
+    std::span<const std::unique_ptr<sFigur>> all(doc_.figures);
+    Clipboard::Store(
+        all.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)));
+    doc_.markIndex = -1;
+    return true;
+}
+
+// Cut and paste change the score, so they mark it modified like every other
+// change: closing the window then asks to save.
+void EditCommands::Cut() {
+    int first = 0, last = 0;
+    if (!view_.SelectionRange(first, last) || !CopySelection()) return;
+    auto& figures = doc_.figures;
+    figures.erase(figures.begin() + first, figures.begin() + last + 1);
+    doc_.cursorIndex = first;
+    doc_.SetModifiedFlag();
+    AfterRemoval();
+}
+
+void EditCommands::Paste() {
+    auto copies = Clipboard::Copies();
+    if (copies.empty()) return;
+    auto& figures = doc_.figures;
+    const int at = std::clamp(doc_.cursorIndex, 0, doc_.FigureCount());
+    const int count = static_cast<int>(copies.size());
+    if (!doc_.HasRoomFor(count)) return;
+    figures.insert(figures.begin() + at, std::make_move_iterator(copies.begin()),
+                   std::make_move_iterator(copies.end()));
+    doc_.cursorIndex = at + count;
+    doc_.SetModifiedFlag();
+    AfterRemoval();  // a pasted dot with no note before it goes
+}
