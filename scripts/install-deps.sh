@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build and test
   cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # format and lint checks
+  clang-format clang-tidy python3
   # windows, printing, PDF/SVG/PNG
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   # playback and tones

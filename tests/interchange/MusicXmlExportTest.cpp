@@ -1,4 +1,4 @@
-// MusicXML export, read back with Qt's XML reader: the title block as work,
+// MusicXML export, read back with a strict XML reader: the title block as work,
 // creators and credits; the key signature and every note's alteration from
 // its koma value with the SMuFL name of the sign shown; durations, dots,
 // triplets, ties, slurs, grace notes; barlines, repeats and endings; segno,
@@ -6,8 +6,6 @@
 // types. And an imported SymbTr score exported: every note at its source pitch.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QXmlStreamReader>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -22,81 +20,17 @@
 #include "model/sHane.h"
 #include "model/sNota.h"
 #include "support/ScoreBuilder.h"
+#include "support/XmlTree.h"
 
 namespace {
 
-// The exported document as a tree.
-struct Node {
-    std::string name;
-    std::map<std::string, std::string> attributes;
-    std::string text;
-    std::vector<std::unique_ptr<Node>> children;
-
-    const Node* Child(const std::string& n) const {
-        for (const auto& c : children)
-            if (c->name == n) return c.get();
-        return nullptr;
-    }
-    std::vector<const Node*> All(const std::string& n) const {
-        std::vector<const Node*> out;
-        for (const auto& c : children)
-            if (c->name == n) out.push_back(c.get());
-        return out;
-    }
-    // Every descendant of that name, in document order.
-    void Collect(const std::string& n, std::vector<const Node*>& out) const {
-        for (const auto& c : children) {
-            if (c->name == n) out.push_back(c.get());
-            c->Collect(n, out);
-        }
-    }
-    std::string Text(const std::string& n) const {
-        const Node* c = Child(n);
-        return c != nullptr ? c->text : std::string("<none>");
-    }
-    std::string Attr(const std::string& a) const {
-        auto it = attributes.find(a);
-        return it != attributes.end() ? it->second : std::string("<none>");
-    }
-};
-
-std::unique_ptr<Node> Parse(const std::string& xml, std::string& error) {
-    QXmlStreamReader reader(QByteArray(xml.data(), static_cast<qsizetype>(xml.size())));
-    auto root = std::make_unique<Node>();
-    std::vector<Node*> stack{root.get()};
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                auto node = std::make_unique<Node>();
-                node->name = reader.name().toString().toStdString();
-                for (const QXmlStreamAttribute& a : reader.attributes())
-                    node->attributes[a.name().toString().toStdString()] =
-                        a.value().toString().toStdString();
-                Node* raw = node.get();
-                stack.back()->children.push_back(std::move(node));
-                stack.push_back(raw);
-                break;
-            }
-            case QXmlStreamReader::EndElement:
-                stack.pop_back();
-                break;
-            case QXmlStreamReader::Characters:
-                if (!reader.isWhitespace())
-                    stack.back()->text += reader.text().toString().toStdString();
-                break;
-            default:
-                break;
-        }
-    }
-    if (reader.hasError()) error = reader.errorString().toStdString();
-    return root;
-}
+using Node = XmlNode;
 
 class Export : public ::testing::Test {
 protected:
     const Node& Score(CRuvenkDoc& doc, const MusicXmlOptions& options = {}) {
         std::string error;
-        tree_ = Parse(MusicXmlText(doc, options), error);
+        tree_ = ParseXml(MusicXmlText(doc, options), error);
         EXPECT_EQ(error, "");
         const Node* score = tree_->Child("score-partwise");
         EXPECT_NE(score, nullptr);
