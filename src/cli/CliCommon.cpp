@@ -44,6 +44,7 @@ void PrintUsage(std::ostream& out) {
         << "       ruvenk-cli convert IN.txt|IN.rvk OUT.pdf|OUT.png|OUT.svg|OUT.mid   (one call)\n"
         << "       ruvenk-cli convert --to pdf,png,svg,mid,musicxml,rvk [--out-dir DIR] FILE...\n"
         << "       ruvenk-cli dump FILE.rvk [--screen-width W]\n"
+        << "       ruvenk-cli dump FILE.mid\n"
         << "       ruvenk-cli walk IN.rvk [--from I --to J]\n"
         << "       ruvenk-cli check IN.rvk [--sub-measures]\n"
         << "       ruvenk-cli midi IN.rvk OUT.mid [PLAY OPTIONS]\n"
@@ -53,7 +54,7 @@ void PrintUsage(std::ostream& out) {
         << "         --instrument2 N, --kudum 0|1, --volume1 N, --volume2 N, --kudum-volume N, --tempo N\n"
         << "         --tuning model|exact\n"
         << "       ruvenk-cli edit IN.rvk|- OUT.rvk --script FILE [--screen-width W]\n"
-        << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N]\n"
+        << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N] [--names]\n"
         << "       ruvenk-cli glyphs OUT.png [--scale S]\n"
         << "  W is a screen width in 350..20000 (--print-width: 342..40000), --dpi 72..2400.\n"
         << "  A score read with an error is reported (exit 1) and no file is made from it;\n"
@@ -86,21 +87,4 @@ std::string JsonString(std::string_view text) {
         }
     }
     return out + "\"";
-}
-
-std::string_view KindName(int kind) {
-    switch (kind) {
-        case KIND_NOTA: return "sNota";
-        case KIND_ES: return "sEs";
-        case KIND_ARIZA: return "sAriza";
-        case KIND_NOKTA: return "sNokta";
-        case KIND_AYIRGAC: return "sAyirgac";
-        case KIND_BAG: return "sBag";
-        case KIND_DOLAP: return "sDolap";
-        case KIND_HANE: return "sHane";
-        case KIND_KAYIT: return "sKayit";
-        case KIND_SENYO: return "sSenyo";
-        case KIND_CRESHENDO: return "sCreshendo";
-        default: return "?";
-    }
 }

@@ -37,8 +37,6 @@ void PrintUsage(std::ostream& out);
 
 // A JSON string literal of a UTF-8 text.
 std::string JsonString(std::string_view text);
-// The class name of a figure kind ("sNota", ...).
-std::string_view KindName(int kind);
 
 int RunInfo(const Args& args);
 int RunConvert(const Args& args);

@@ -152,6 +152,7 @@ int RunTrace(const Args& input) {
         !TakeIntOption(args, "--print-width", printWidth, MIN_PRINT_WIDTH, MAX_PRINT_WIDTH) ||
         !TakeIntOption(args, "--page", page, 1, std::numeric_limits<int>::max()))
         return EXIT_USAGE;
+    const bool names = TakeFlag(args, "--names");
     if (args.size() != 1) return UsageError("trace takes one score file");
     if (printed != (page != 0)) return UsageError("--print-width and --page go together");
 
@@ -161,6 +162,7 @@ int RunTrace(const Args& input) {
     QtTextMeasurer measurer;
     if (printWidth == 0) {
         TraceSurface surface(&std::cout, measurer);
+        surface.AppendNames(names);
         DrawScreen(score, screenWidth, surface);
         return Finish(score);
     }
@@ -170,6 +172,7 @@ int RunTrace(const Args& input) {
         return EXIT_USAGE;
     }
     TraceSurface surface(&std::cout, measurer, true);
+    surface.AppendNames(names);
     score.view.OnPrint(surface, printWidth, page);
     score.view.OnEndPrinting();
     return Finish(score);

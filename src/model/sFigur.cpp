@@ -37,3 +37,32 @@ std::unique_ptr<sFigur> CloneFigure(const sFigur& f) {
         default: return nullptr;
     }
 }
+
+std::string_view KindName(int kind) {
+    switch (kind) {
+        case KIND_NOTA:
+            return "sNota";
+        case KIND_ES:
+            return "sEs";
+        case KIND_ARIZA:
+            return "sAriza";
+        case KIND_NOKTA:
+            return "sNokta";
+        case KIND_AYIRGAC:
+            return "sAyirgac";
+        case KIND_BAG:
+            return "sBag";
+        case KIND_DOLAP:
+            return "sDolap";
+        case KIND_HANE:
+            return "sHane";
+        case KIND_KAYIT:
+            return "sKayit";
+        case KIND_SENYO:
+            return "sSenyo";
+        case KIND_CRESHENDO:
+            return "sCreshendo";
+        default:
+            return "?";
+    }
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "model/Codes.h"
 
@@ -36,6 +37,9 @@ protected:
     sFigur(const sFigur&) = default;
     sFigur& operator=(const sFigur&) = default;
 };
+
+// The class name of a figure kind ("sNota", ...), "?" for no kind.
+std::string_view KindName(int kind);
 
 // A deep copy through the copy constructor of the figure's own class.
 std::unique_ptr<sFigur> CloneFigure(const sFigur& figure);

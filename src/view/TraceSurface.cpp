@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "figures/GlyphTable.h"
 #include "model/Cp1254.h"
+#include "model/sFigur.h"
 
 namespace {
 
@@ -112,11 +114,30 @@ Font TraceSurface::SelectFont(const Font& font) {
 }
 
 void TraceSurface::DrawBitmap(int id, int x, int y, int w, int h) {
-    if (out_ != nullptr) Emit("bitmap" + Ints({id, x, y, w, h}));
+    if (out_ == nullptr) return;
+    std::string line = "bitmap" + Ints({id, x, y, w, h});
+    if (names_) {
+        const GlyphInfo* glyph = FindGlyph(id);
+        line += " # ";
+        if (glyph == nullptr) {
+            line += '?';
+        } else {
+            line += glyph->family;
+            line += ' ';
+            line += glyph->name;
+        }
+    }
+    Emit(line);
 }
 
 void TraceSurface::BeginFigure(int index, int kind, int x, int y) {
-    if (out_ != nullptr) Emit("figure" + Ints({index, kind, x, y}));
+    if (out_ == nullptr) return;
+    std::string line = "figure" + Ints({index, kind, x, y});
+    if (names_) {
+        line += " # ";
+        line += KindName(kind);
+    }
+    Emit(line);
 }
 
 TextSize ApproximateTextMeasurer::Measure(const Font& font, std::string_view text) {

@@ -47,6 +47,29 @@ cmp -s "$work/out" "$work/want" || { echo "FAIL dump example"; cat "$work/out"; 
 check "dump old format" 0 "$cli" dump "$work/old.rvk"
 expect_out "dump old format" "$(printf '3\tsNokta\t0\t2')"
 
+# trace --names: the plain log with glyph and figure-kind names appended.
+golden=$root/tests/golden
+check "trace names" 0 env QT_QPA_PLATFORM=offscreen "$cli" trace "$golden/codes-onyedili.rvk" --names
+sed 's/ # .*//' "$work/out" | cmp -s - "$golden/codes-onyedili.trace" ||
+  fail "trace names: without the names the log is not the plain one"
+expect_out "trace names" "bitmap 188 "
+expect_out "trace names" " # Barok treble clef"
+expect_out "trace names" " # sAriza"
+[ "$(grep -c '^figure .* # s[A-Z]' "$work/out")" = "$(grep -c '^figure ' "$golden/codes-onyedili.trace")" ] ||
+  fail "trace names: a figure line without its kind"
+[ "$(grep -c '^bitmap .* # [A-Za-z]' "$work/out")" = "$(grep -c '^bitmap ' "$golden/codes-onyedili.trace")" ] ||
+  fail "trace names: a bitmap line without its glyph"
+
+# dump of a MIDI file: its events; a file of another kind is refused.
+check "midi for dump" 0 "$cli" midi "$root/tests/perform/fixtures/koma.rvk" "$work/koma.mid"
+check "dump midi" 0 "$cli" dump "$work/koma.mid"
+expect_out "dump midi" "format 1 tracks 5 division 7680"
+expect_out "dump midi" "tempo 1000000"
+check "dump missing midi" 2 "$cli" dump "$work/none.mid"
+cp "$example" "$work/fake.mid"
+check "dump not midi" 1 "$cli" dump "$work/fake.mid"
+expect_err "dump not midi" "not a MIDI file"
+
 check "no command" 2 "$cli"
 check "unknown command" 2 "$cli" frobnicate
 expect_err "unknown command" "usage:"
