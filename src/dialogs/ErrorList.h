@@ -27,14 +27,6 @@ public:
     // With Moved the view takes the focus back and brings the cursor into sight.
     Jump Select(int line, Beeper& beeper);
 
-    // The document the findings belong to; null before the first Show or after Forget.
-    CRuvenkDoc* Document() const { return doc_; }
-    void Forget() {
-        doc_ = nullptr;
-        lines_.clear();
-        figures_.clear();
-    }
-
 private:
     CRuvenkDoc* doc_ = nullptr;
     std::vector<std::string> lines_;

@@ -28,7 +28,6 @@ public:
     void Leaf(std::string_view name, std::string_view text, XmlAttributes attributes = {});
     // <name attributes/>
     void Empty(std::string_view name, XmlAttributes attributes = {});
-    int Depth() const { return static_cast<int>(open_.size()); }
 
     // Escapes &, <, > (and quotes in attributes); drops the control
     // characters XML cannot hold.

@@ -138,8 +138,6 @@ sFigur* CRuvenkDoc::FigureAt(int offset) const {
     return index >= 0 && index < FigureCount() ? figures[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-sFigur* CRuvenkDoc::LastFigure() const { return figures.empty() ? nullptr : figures.back().get(); }
-
 // --- the key signature ---
 
 void CRuvenkDoc::AddKeyEntry(std::unique_ptr<sAriza> entry) {

@@ -27,8 +27,6 @@ public:
     // The ports through which refusals beep and reports are shown; a document
     // without them stays silent.
     void SetPorts(Beeper* beeper, Prompter* prompter);
-    Beeper& GetBeeper() const { return *beeper_; }
-    Prompter& GetPrompter() const { return *prompter_; }
 
     // --- new score, settings ---
     bool OnNewDocument();
@@ -49,9 +47,7 @@ public:
     void RemoveFigure(int offset);
     void ClearFigures();
     sFigur* FigureAt(int offset) const;
-    sFigur* LastFigure() const;
     int FigureCount() const { return static_cast<int>(figures.size()); }
-    int CursorIndex() const { return cursorIndex; }
 
     // --- the key signature ---
     void AddKeyEntry(std::unique_ptr<sAriza> entry);

@@ -52,7 +52,6 @@ public:
 
     // Queues the answer to the next message box or dialog.
     void QueueAnswer(ScriptAnswer answer) { answers_.push_back(answer); }
-    int PendingAnswers() const { return static_cast<int>(answers_.size()); }
 
     // Every event line so far.
     std::vector<std::string> events;

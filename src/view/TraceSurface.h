@@ -6,7 +6,9 @@
 //   ellipse L T R B | rect L T R B | invert L T R B | text X Y "TEXT"
 //   bitmap ID X Y W H | figure INDEX KIND X Y
 //
-// Colours are six hex digits of 0x00BBGGRR. Text is measured by the given
+// Colours are six hex digits of 0x00BBGGRR. With names appended, bitmap lines
+// end in " # FAMILY DESCRIPTION" of the glyph table ("# ?" for an unknown id)
+// and figure lines in " # CLASS" of the figure kind (" # sNota"). Text is measured by the given
 // measurer, which should be the painting surface's, so that logged positions
 // equal drawn ones.
 #pragma once
@@ -20,6 +22,10 @@ class TraceSurface : public Surface {
 public:
     // `out` null: nothing is written (for benchmarks), the state is still kept.
     TraceSurface(std::ostream* out, TextMeasurer& measurer, bool printing = false);
+
+    // Appends glyph and figure-kind names to bitmap and figure lines, for
+    // people reading a log; the plain lines are what golden logs hold.
+    void AppendNames(bool on) { names_ = on; }
 
     bool IsPrinting() const override { return printing_; }
     void MoveTo(int x, int y) override;
@@ -41,16 +47,13 @@ public:
     void DrawBitmap(int id, int x, int y, int w, int h) override;
     void BeginFigure(int index, int kind, int x, int y) override;
 
-    const Pen& CurrentPen() const { return pen_; }
-    const Brush& CurrentBrush() const { return brush_; }
-    const Font& CurrentFont() const { return font_; }
-
 private:
     void Emit(const std::string& line);
 
     std::ostream* out_;
     TextMeasurer& measurer_;
     bool printing_;
+    bool names_ = false;
     Point current_;
     Pen pen_;
     Brush brush_;

@@ -175,16 +175,15 @@ TEST_F(FigureArray, InsertMovesTheCursorAndMarksModified) {
     doc.cursorIndex = 1;
     doc.InsertFigure(std::make_unique<sEs>(2));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.CursorIndex(), 2);
+    EXPECT_EQ(doc.cursorIndex, 2);
     ASSERT_EQ(doc.FigureCount(), 3);
     EXPECT_EQ(doc.figures[1]->kind, KIND_ES);
-    EXPECT_EQ(doc.LastFigure(), doc.figures[2].get());
+    EXPECT_EQ(As<sNota>(doc.figures[2].get())->staffPos, 11);
 }
 
 TEST_F(FigureArray, FigureAtOutsideTheArrayIsNone) {
     EXPECT_EQ(doc.FigureAt(0), nullptr);
     EXPECT_EQ(doc.FigureAt(-1), nullptr);
-    EXPECT_EQ(doc.LastFigure(), nullptr);
     doc.InsertFigure(std::make_unique<sNota>(10, 2));
     EXPECT_EQ(doc.FigureAt(0), nullptr);  // cursor at the end
     EXPECT_EQ(doc.FigureAt(-1), doc.figures[0].get());
@@ -206,7 +205,7 @@ TEST_F(FigureArray, RemoveOutsideTheArrayBeepsAndChangesNothing) {
     EXPECT_EQ(beeper.beeps.size(), 2u);
     doc.RemoveFigure(-1);
     EXPECT_EQ(doc.FigureCount(), 1);
-    EXPECT_EQ(doc.CursorIndex(), 2);  // callers move the cursor themselves
+    EXPECT_EQ(doc.cursorIndex, 2);  // callers move the cursor themselves
     EXPECT_EQ(As<sNota>(doc.figures[0].get())->staffPos, 10);
 }
 
