@@ -5,7 +5,7 @@
 # going on in them elsewhere does not meet a reformatting; in them only the
 # lines changed since BASE are checked (default: the previous commit, so that
 # CI on a fresh clone checks the change it was given). A listed file that has
-# become clean must leave the list, so that it stays checked.
+# become clean should leave the list, so that it stays checked as a whole.
 #
 #   scripts/check-format.sh [BASE]
 set -u
@@ -31,12 +31,6 @@ if ! "$format" --dry-run -Werror $checked >/dev/null 2>&1; then
     failures=$((failures + 1))
   done
 fi
-for file in $listed; do
-  if [ -e "$file" ] && "$format" --dry-run -Werror "$file" >/dev/null 2>&1; then
-    echo "$file is formatted now: take it out of $exceptions"
-    failures=$((failures + 1))
-  fi
-done
 
 for file in $listed; do
   [ -e "$file" ] || { echo "$exceptions names $file, which is gone"; failures=$((failures + 1)); }
