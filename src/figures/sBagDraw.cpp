@@ -48,8 +48,7 @@ Box BoxOf(const TieCircle& c, double dx = 0, double dy = 0) {
             Trunc(c.cy + dy + c.r)};
 }
 
-void DrawArc(const Box& b, double x1, double y1, double x2, double y2, const DrawContext& dc,
-             Surface& surface) {
+void DrawArc(const Box& b, double x1, double y1, double x2, double y2, Surface& surface) {
     surface.Arc(b.left, b.top, b.right, b.bottom, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
@@ -195,9 +194,9 @@ void DrawTieArc(const TieArc& arc, const DrawContext& dc, Surface& surface) {
     if (arc.lastOnStartStaff) {
         for (const TieCircle& c : arc.circles) {
             if (arc.above)
-                DrawArc(BoxOf(c), arc.x1, arc.yR, arc.x0, arc.yL, dc, surface);
+                DrawArc(BoxOf(c), arc.x1, arc.yR, arc.x0, arc.yL, surface);
             else
-                DrawArc(BoxOf(c), arc.x0, arc.yL, arc.x1, arc.yR, dc, surface);
+                DrawArc(BoxOf(c), arc.x0, arc.yL, arc.x1, arc.yR, surface);
         }
         return;
     }
@@ -210,9 +209,9 @@ void DrawTieArc(const TieArc& arc, const DrawContext& dc, Surface& surface) {
     if (arc.firstOnStartStaff) {
         for (const TieCircle& c : arc.circles) {
             if (arc.above)
-                DrawArc(BoxOf(c), mt.lineEnd, arc.midY, arc.x0, arc.yL, dc, surface);
+                DrawArc(BoxOf(c), mt.lineEnd, arc.midY, arc.x0, arc.yL, surface);
             else
-                DrawArc(BoxOf(c), arc.x0, arc.yL, mt.lineEnd, arc.midY, dc, surface);
+                DrawArc(BoxOf(c), arc.x0, arc.yL, mt.lineEnd, arc.midY, surface);
         }
     }
     // The piece on the next staff is the second half of a tie of its own:
@@ -230,9 +229,9 @@ void DrawTieArc(const TieArc& arc, const DrawContext& dc, Surface& surface) {
                                          alpha, beta);
     for (const TieCircle& c : circles) {
         if (arc.above)
-            DrawArc(BoxOf(c), endX, endY, restart, chordMidY, dc, surface);
+            DrawArc(BoxOf(c), endX, endY, restart, chordMidY, surface);
         else
-            DrawArc(BoxOf(c), restart, chordMidY, endX, endY, dc, surface);
+            DrawArc(BoxOf(c), restart, chordMidY, endX, endY, surface);
     }
 }
 

@@ -32,26 +32,26 @@ struct Row {
 };
 
 inline Row U(const std::string& name, int metre, int unit) {
-    return {51, "", metre, unit, 0, name, 0};
+    return {51, "", metre, unit, 0, name, 0, ""};
 }
 inline Row N(const std::string& nota, int pay, int payda, const std::string& soz = "",
              int lns = 95) {
-    return {9, nota, pay, payda, lns, soz};
+    return {9, nota, pay, payda, lns, soz, -1, ""};
 }
 inline Row E(int pay, int payda, const std::string& soz = "") {
-    return {9, "Es", pay, payda, 100, soz};
+    return {9, "Es", pay, payda, 100, soz, -1, ""};
 }
 // A note whose Arel-Ezgi spelling differs from its 53-tone one.
 inline Row NA(const std::string& nota, const std::string& ae, int pay, int payda) {
-    Row r{9, nota, pay, payda, 95, ""};
+    Row r{9, nota, pay, payda, 95, "", -1, ""};
     r.ae = ae;
     return r;
 }
 inline Row G(const std::string& nota, const std::string& soz = "") {
-    return {8, nota, 0, 0, 95, soz, 0};
+    return {8, nota, 0, 0, 95, soz, 0, ""};
 }
 inline Row K(int kod, const std::string& nota, int pay, int payda, const std::string& soz = "") {
-    return {kod, nota, pay, payda, 95, soz};
+    return {kod, nota, pay, payda, 95, soz, -1, ""};
 }
 
 // The file's text: header, rows with Sira, Koma53 and an Offset counted in

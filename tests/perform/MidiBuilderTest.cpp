@@ -186,17 +186,17 @@ TEST_P(Graces, NeverLengthenThePieceAndAllSound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, Graces,
-    ::testing::Values(
-        GraceCase{"AfterANote", "H4/4 n9/2 n10/7 n9/2 n9/1", 384, 1, 12 * 80},
-        GraceCase{"AfterARest", "H4/4 r2 n10/7 n9/2 n9/1", 384, 1, 12 * 80},
-        GraceCase{"TwoAfterANote", "H4/4 n9/2 n10/7 n11/7 n9/2 n9/1", 384, 2, 6 * 80},
-        GraceCase{"ThreeAfterAnEighth", "H4/4 n9/3 n10/7 n11/7 n12/7 n9/3 n9/2 n9/1", 384, 3,
-                  8 * 80 / 3},
-        GraceCase{"AcrossAPlainBarline", "H2/4 n9/2 n9/2 | n10/7 n9/2 n9/2", 384, 1, 12 * 80},
-        GraceCase{"AtTheStart", "H4/4 n10/7 n11/7 n9/2 n9/2 n9/1", 384, 2, 6 * 80},
-        GraceCase{"AfterASegno", "H2/4 n9/1 S n10/7 n9/1", 384, 1, 16 * 80},
-        GraceCase{"AfterARepeatStart", "H2/4 n9/1 |: n10/7 r1 :|", 576, 2, 16 * 80}),
-    [](const ::testing::TestParamInfo<GraceCase>& info) { return info.param.name; });
+    ::testing::Values(GraceCase{"AfterANote", "H4/4 n9/2 n10/7 n9/2 n9/1", 384, 1, 12 * 80},
+                      GraceCase{"AfterARest", "H4/4 r2 n10/7 n9/2 n9/1", 384, 1, 12 * 80},
+                      GraceCase{"TwoAfterANote", "H4/4 n9/2 n10/7 n11/7 n9/2 n9/1", 384, 2, 6 * 80},
+                      GraceCase{"ThreeAfterAnEighth", "H4/4 n9/3 n10/7 n11/7 n12/7 n9/3 n9/2 n9/1",
+                                384, 3, 8 * 80 / 3},
+                      GraceCase{"AcrossAPlainBarline", "H2/4 n9/2 n9/2 | n10/7 n9/2 n9/2", 384, 1,
+                                12 * 80},
+                      GraceCase{"AtTheStart", "H4/4 n10/7 n11/7 n9/2 n9/2 n9/1", 384, 2, 6 * 80},
+                      GraceCase{"AfterASegno", "H2/4 n9/1 S n10/7 n9/1", 384, 1, 16 * 80},
+                      GraceCase{"AfterARepeatStart", "H2/4 n9/1 |: n10/7 r1 :|", 576, 2, 16 * 80}),
+    [](const ::testing::TestParamInfo<GraceCase>& param) { return param.param.name; });
 
 TEST_F(Builder, RestsAreSilentStretchesOnEveryPresentInstrument) {
     settings.instrument2 = NO_INSTRUMENT;
