@@ -17,8 +17,9 @@ double Sounded(double bendCents, double fine) {
 TEST(CentDither, EveryStretchAveragesTheBend) {
     // Bends of an exact-tuning file (multiples of 200/8192 cents), positive,
     // negative, near a whole cent from either side, and whole.
-    const double bends[] = {38.4765625, -38.4765625, 4.53125, 0.0244140625, -0.0244140625,
-                            99.9755859375, 0.5, -0.5, 21.875, 0.0, -3.0, 200.0};
+    const double bends[] = {38.4765625,    -38.4765625,   4.53125, 0.0244140625,
+                            -0.0244140625, 99.9755859375, 0.5,     -0.5,
+                            21.875,        0.0,           -3.0,    200.0};
     for (double bend : bends) {
         CentDither dither;
         double sum = 0;
