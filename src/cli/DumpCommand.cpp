@@ -16,10 +16,6 @@
 
 namespace {
 
-bool IsMidiFile(const std::string& path) {
-    return path.ends_with(".mid") || path.ends_with(".midi");
-}
-
 int DumpMidi(const std::string& path) {
     std::string bytes, error;
     if (!ReadFileBytes(path, bytes, error)) {
