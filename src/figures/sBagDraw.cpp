@@ -255,10 +255,10 @@ void DrawTieChain(FigureSpan figures, int start, const std::vector<int>& notes,
         }
         for (const TieCircle& c : arc->circles) {
             if (arc->above)
-                DrawArc(BoxOf(c, -p, q), arc->x1 - p, arc->yR + q, arc->x0 - p, arc->yL + q, dc,
+                DrawArc(BoxOf(c, -p, q), arc->x1 - p, arc->yR + q, arc->x0 - p, arc->yL + q,
                         surface);
             else
-                DrawArc(BoxOf(c, -p, q), arc->x0 - p, arc->yL + q, arc->x1 - p, arc->yR + q, dc,
+                DrawArc(BoxOf(c, -p, q), arc->x0 - p, arc->yL + q, arc->x1 - p, arc->yR + q,
                         surface);
         }
     }
