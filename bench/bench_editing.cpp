@@ -3,9 +3,13 @@
 // iteration types a note in the middle of the score and deletes it again (two
 // keystrokes). Argument: the pages of the score (10 and 40).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "model/CRuvenkDoc.h"
 #include "model/sAyirgac.h"
 #include "model/sNota.h"
@@ -54,10 +58,60 @@ void BM_Keystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_Keystroke)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
+// One keystroke at the largest score the program accepts, as the editor runs
+// it: a note typed in the middle of a score of MAX_FIGURES figures (notes with
+// lyrics, accidentals, dots, barlines) through the score's editor and its undo
+// history, then the repaint of a window scrolled to the cursor (a full
+// relayout of every figure, drawing the staves in sight). Each iteration types
+// the note and takes it back with Backspace (two keystrokes, two repaints).
+void BM_KeystrokeLargestScore(benchmark::State& state) {
+    CRuvenkDoc doc;
+    // Five notes make eight figures: the score ends a few figures short of
+    // the limit, so the typed note fits.
+    BuildLongScore(doc, (MAX_FIGURES - 8) / 8 * 5);
+    doc.SetModifiedFlag(false);
+    WindowHost host;
+    CRuvenkView view(doc, host);
+    view.OnInitialUpdate(1280);
+    ApproximateTextMeasurer measurer;
+    TraceSurface surface(nullptr, measurer);
+    EditHistory history(doc);
+    ScoreEditor editor(view, history);
+    editor.Commands().StartEditing();
+    doc.cursorIndex = doc.FigureCount() / 2;
+    doc.lastCursorIndex = doc.cursorIndex;
+    view.OnDraw(surface);
+    host.scrollY = std::max(0, doc.figures[static_cast<std::size_t>(doc.cursorIndex)]->y - 450);
+    view.OnDraw(surface);
+    const int before = doc.FigureCount();
+    editor.OnChar('T');
+    if (doc.FigureCount() != before + 1) {
+        state.SkipWithError("the typed note was not inserted");
+        return;
+    }
+    editor.OnKeyDown(EditCommands::Key::Backspace);
+    state.counters["figures"] = before;
+    state.counters["pages"] = view.PageCount();
+    for (auto _ : state) {
+        editor.OnChar('T');
+        view.OnDraw(surface);
+        editor.OnKeyDown(EditCommands::Key::Backspace);
+        view.OnDraw(surface);
+    }
+    state.counters["per_keystroke"] =
+        benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeystrokeLargestScore)->Unit(benchmark::kMillisecond);
+
+// Heap bytes in use (glibc), to measure what the history really takes.
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
 // Undo and redo on a score of 5,000 figures with 1,000 steps behind it: each
 // iteration undoes one step and redraws, then redoes it and redraws. The
-// counter "history_MB" is the memory the 1,000 steps and the history's copy
-// of the score take.
+// counter "history_MB" is the heap the 1,000 steps and the history's copy of
+// the score take, measured (the heap in use after the steps less that before
+// the history was made); "estimate_MB" is the history's own estimate.
 void BM_UndoRedo(benchmark::State& state) {
     CRuvenkDoc doc;
     doc.OnNewDocument();
@@ -76,11 +130,14 @@ void BM_UndoRedo(benchmark::State& state) {
     view.OnInitialUpdate(1280);
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
+    view.OnDraw(surface);
+    const std::size_t heapBefore = HeapInUse();
     EditHistory history(doc);
     ScoreEditor editor(view, history);
     editor.Commands().StartEditing();
-    // 1,000 steps spread over the score: notes typed, values changed, deleted.
-    for (int step = 0; step < 1000; ++step) {
+    // 1,000 steps spread over the score: notes typed, values changed, deleted
+    // (a value typed after a barline changes nothing and makes no step).
+    for (int step = 0; history.StepCount() < 1000 && step < 5000; ++step) {
         doc.cursorIndex = 1 + (step * 997) % (doc.FigureCount() - 1);
         switch (step % 3) {
             case 0: editor.OnChar('T'); break;
@@ -89,13 +146,15 @@ void BM_UndoRedo(benchmark::State& state) {
         }
     }
     view.OnDraw(surface);
-    if (history.StepCount() < 900) {
+    const std::size_t heapAfter = HeapInUse();
+    if (history.StepCount() < 1000) {
         state.SkipWithError("the steps were not recorded");
         return;
     }
     state.counters["figures"] = doc.FigureCount();
     state.counters["steps"] = static_cast<double>(history.StepCount());
-    state.counters["history_MB"] = static_cast<double>(history.MemoryBytes()) / 1e6;
+    state.counters["history_MB"] = static_cast<double>(heapAfter - heapBefore) / 1e6;
+    state.counters["estimate_MB"] = static_cast<double>(history.MemoryBytes()) / 1e6;
     for (auto _ : state) {
         editor.Undo();
         view.OnDraw(surface);
