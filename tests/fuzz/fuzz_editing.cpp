@@ -1,10 +1,13 @@
 // libFuzzer target of the editor's core. The input bytes become an editing
 // session on one of a few fixture scores: characters, keys, commands by
 // number, figure-bar buttons, mouse events at any coordinates, selections,
-// paste, lyrics mode and answers to the questions and dialogs, each followed
-// by a repaint as a window does. After the session the score must write and
-// read back to the same bytes, and the figures must stand where a fresh
-// layout of the read-back score puts them.
+// paste, lyrics mode, answers to the questions and dialogs, double clicks,
+// undo and redo, each run through the score's editor and its history and
+// followed by a repaint as a window does. After the session the score must
+// write and read back to the same bytes, and the figures must stand where a
+// fresh layout of the read-back score puts them; undone to the start it must
+// write the bytes it had before the session, and redone to the end those it
+// had after it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -19,6 +22,8 @@
 #include "view/CRuvenkView.h"
 #include "view/CommandTable.h"
 #include "view/EditCommands.h"
+#include "view/EditHistory.h"
+#include "view/ScoreEditor.h"
 #include "view/ScriptHost.h"
 #include "view/TraceSurface.h"
 
@@ -74,7 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CRuvenkDoc doc;
     ScriptHost host;
     CRuvenkView view(doc, host);
-    EditCommands edit(view);
     if (g_trace) std::fprintf(stderr, "fixture %zu, screen width %d\n", fixture, screenWidth);
     if (fixture == g_fixtures.size())
         doc.OnNewDocument();
@@ -86,18 +90,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
     view.OnInitialUpdate(screenWidth);
-    edit.StartEditing();
+    // The history starts where an opened score's does: after its first paint.
+    EditHistory history(doc);
+    ScoreEditor editor(view, history);
+    editor.Commands().StartEditing();
     doc.lastCursorIndex = doc.cursorIndex;
     view.OnDraw(surface);
+    const std::string original = doc.WriteToBytes();
+    const bool originalModified = doc.IsModified();
 
     const auto commands = CommandTexts();
+    int mouseX = 0, mouseY = 0;  // where the mouse was last
     for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
         const int width = std::max(1, host.scrollWidth), height = std::max(1, host.scrollHeight);
-        const int verb = in.ConsumeIntegralInRange<int>(0, 11);
+        const int verb = in.ConsumeIntegralInRange<int>(0, 13);
         if (g_trace) std::fprintf(stderr, "step %d: verb %d, %d figures\n", step, verb, doc.FigureCount());
         switch (verb) {
-            case 0: edit.OnChar(in.ConsumeIntegral<unsigned char>()); break;
-            case 1: edit.OnKeyDown(in.PickValueInArray(kKeys)); break;
+            case 0: {
+                const auto ch = in.ConsumeIntegral<unsigned char>();
+                if (g_trace) std::fprintf(stderr, "  char %d\n", ch);
+                editor.OnChar(ch);
+                break;
+            }
+            case 1: {
+                const EditCommands::Key key = in.PickValueInArray(kKeys);
+                if (g_trace) std::fprintf(stderr, "  key %d\n", static_cast<int>(key));
+                editor.OnKeyDown(key);
+                break;
+            }
             case 2:
             case 3: {
                 const int pick = in.ConsumeIntegralInRange<int>(0, static_cast<int>(commands.size()));
@@ -105,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    ? commands[static_cast<std::size_t>(pick)].id
                                    : in.ConsumeIntegral<std::uint16_t>();
                 if (g_trace) std::fprintf(stderr, "  command %d\n", id);
-                edit.OnCommand(id);
+                editor.OnCommand(id);
                 break;
             }
             case 4:
@@ -114,33 +134,66 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 in.ConsumeBool());
                 break;
             case 5: {
-                const int x = Coordinate(in, width), y = Coordinate(in, height);
-                if (in.ConsumeBool())
-                    edit.OnLButtonDown(x, y);
-                else
-                    edit.OnRButtonDown(x, y);
+                mouseX = Coordinate(in, width);
+                mouseY = Coordinate(in, height);
+                if (g_trace) std::fprintf(stderr, "  press %d,%d\n", mouseX, mouseY);
+                switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+                    case 0: editor.OnLButtonDown(mouseX, mouseY); break;
+                    case 1: editor.OnRButtonDown(mouseX, mouseY); break;
+                    default: editor.OnLButtonDblClk(mouseX, mouseY); break;
+                }
                 break;
             }
-            case 6: edit.OnMouseMove(Coordinate(in, width), Coordinate(in, height)); break;
-            case 7: edit.OnLButtonUp(Coordinate(in, width), Coordinate(in, height)); break;
+            case 6:
+                mouseX = Coordinate(in, width);
+                mouseY = Coordinate(in, height);
+                editor.OnMouseMove(mouseX, mouseY);
+                break;
+            case 7:
+                mouseX = Coordinate(in, width);
+                mouseY = Coordinate(in, height);
+                editor.OnLButtonUp(mouseX, mouseY);
+                break;
             case 8:
                 host.QueueAnswer(in.PickValueInArray(
                     {ScriptAnswer::Yes, ScriptAnswer::No, ScriptAnswer::Ok, ScriptAnswer::Cancel}));
                 continue;  // no repaint, as in a script
-            case 9: edit.OnCommand(in.PickValueInArray({cmd::MARK, cmd::SELECT_ALL, cmd::COPY,
-                                                         cmd::CUT, cmd::PASTE}));
+            case 9: {
+                const int id =
+                    in.PickValueInArray({cmd::MARK, cmd::SELECT_ALL, cmd::COPY, cmd::CUT, cmd::PASTE});
+                if (g_trace) std::fprintf(stderr, "  command %d\n", id);
+                editor.OnCommand(id);
                 break;
-            case 10: edit.OnCommand(cmd::LYRICS); break;
+            }
+            case 10: editor.OnCommand(cmd::LYRICS); break;
             case 11:
                 // A run of characters, as typed text or lyrics.
-                for (int n = in.ConsumeIntegralInRange<int>(1, 8); n > 0; --n)
-                    edit.OnChar(in.ConsumeIntegral<unsigned char>());
+                for (int n = in.ConsumeIntegralInRange<int>(1, 8); n > 0; --n) {
+                    const auto ch = in.ConsumeIntegral<unsigned char>();
+                    if (g_trace) std::fprintf(stderr, "  char %d\n", ch);
+                    editor.OnChar(ch);
+                }
+                break;
+            case 12:
+            case 13:
+                // A few undos or redos, by key or by command number.
+                for (int n = in.ConsumeIntegralInRange<int>(1, 4); n > 0; --n) {
+                    if (g_trace) std::fprintf(stderr, "  %s\n", verb == 12 ? "undo" : "redo");
+                    if (in.ConsumeBool())
+                        editor.OnCommand(verb == 12 ? ScoreEditor::UNDO : ScoreEditor::REDO);
+                    else if (verb == 12)
+                        editor.Undo();
+                    else
+                        editor.Redo();
+                }
                 break;
         }
         view.OnDraw(surface);
     }
 
-    // The layout of the last step (a queued answer is not followed by one).
+    // A drag still held ends where the mouse was, closing its step; then the
+    // layout of the last step (a queued answer is not followed by one).
+    if (view.DragNote() != nullptr) editor.OnLButtonUp(mouseX, mouseY);
     view.OnDraw(surface);
     Positions edited = PositionsOf(doc);
     const std::string written = doc.WriteToBytes();
@@ -167,5 +220,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (again.WriteToBytes() != written) std::abort();
+
+    // Every step undone gives the score as it was opened, and the steps the
+    // session had done, redone, the score as the session left it; the
+    // modified mark follows.
+    const std::size_t steps = history.Position();
+    while (editor.Undo()) view.OnDraw(surface);
+    view.OnDraw(surface);
+    if (history.Position() != 0 || doc.WriteToBytes() != original) {
+        std::fprintf(stderr, "%zu steps undone to %zu: the score differs from the original\n",
+                     steps, history.Position());
+        std::abort();
+    }
+    if (!originalModified && doc.IsModified()) std::abort();
+    // Steps undone during the session stay undone: redo as many as were done.
+    while (history.Position() < steps && editor.Redo()) view.OnDraw(surface);
+    view.OnDraw(surface);
+    if (history.Position() != steps || doc.WriteToBytes() != written) {
+        std::fprintf(stderr, "%zu steps redone: the score differs from the edited one\n",
+                     history.Position());
+        std::abort();
+    }
     return 0;
 }
