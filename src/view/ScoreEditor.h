@@ -44,6 +44,9 @@ public:
     void OnLButtonUp(int x, int y);
     // The mouse left the window: no preview.
     void OnMouseLeave() { commands_.ClearHover(); }
+    // Whether a press has opened a drag whose release has not come: its step
+    // stays open (keys typed meanwhile join it) and undo waits for it.
+    bool Dragging() const { return dragging_; }
     // Double click (client coordinates): the dialog of the section marker,
     // volta or remark there, or of the title block; false when there is none.
     bool OnLButtonDblClk(int x, int y);

@@ -90,12 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
     view.OnInitialUpdate(screenWidth);
+    doc.lastCursorIndex = doc.cursorIndex;
+    view.OnDraw(surface);
     // The history starts where an opened score's does: after its first paint.
     EditHistory history(doc);
     ScoreEditor editor(view, history);
     editor.Commands().StartEditing();
-    doc.lastCursorIndex = doc.cursorIndex;
-    view.OnDraw(surface);
     const std::string original = doc.WriteToBytes();
     const bool originalModified = doc.IsModified();
 
@@ -136,8 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5: {
                 mouseX = Coordinate(in, width);
                 mouseY = Coordinate(in, height);
-                if (g_trace) std::fprintf(stderr, "  press %d,%d\n", mouseX, mouseY);
-                switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+                const int button = in.ConsumeIntegralInRange<int>(0, 2);
+                if (g_trace)
+                    std::fprintf(stderr, "  %s %d,%d\n",
+                                 button == 0 ? "left" : button == 1 ? "right" : "double click",
+                                 mouseX, mouseY);
+                switch (button) {
                     case 0: editor.OnLButtonDown(mouseX, mouseY); break;
                     case 1: editor.OnRButtonDown(mouseX, mouseY); break;
                     default: editor.OnLButtonDblClk(mouseX, mouseY); break;
@@ -147,11 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 6:
                 mouseX = Coordinate(in, width);
                 mouseY = Coordinate(in, height);
+                if (g_trace) std::fprintf(stderr, "  move %d,%d\n", mouseX, mouseY);
                 editor.OnMouseMove(mouseX, mouseY);
                 break;
             case 7:
                 mouseX = Coordinate(in, width);
                 mouseY = Coordinate(in, height);
+                if (g_trace) std::fprintf(stderr, "  release %d,%d\n", mouseX, mouseY);
                 editor.OnLButtonUp(mouseX, mouseY);
                 break;
             case 8:
@@ -191,9 +197,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         view.OnDraw(surface);
     }
 
-    // A drag still held ends where the mouse was, closing its step; then the
-    // layout of the last step (a queued answer is not followed by one).
-    if (view.DragNote() != nullptr) editor.OnLButtonUp(mouseX, mouseY);
+    // A drag still held (its note may be gone) ends where the mouse was,
+    // closing its step; then the layout of the last step (a queued answer is
+    // not followed by one).
+    if (editor.Dragging()) editor.OnLButtonUp(mouseX, mouseY);
     view.OnDraw(surface);
     Positions edited = PositionsOf(doc);
     const std::string written = doc.WriteToBytes();
