@@ -1,7 +1,7 @@
 // "İçe aktar": the names found in a SymbTr file's name, for correction before
-// the import. Controls: makam list 3001 (editable), form 3002, usul 3003
-// (shown only), title 3004, composer 3005; a note 3006 says whether the makam
-// gives the score a key signature.
+// the import. Controls: makam list 3001 (editable), form 3002, usul 3003 (a
+// change names the usul of the first section), title 3004, composer 3005; a
+// note 3006 says whether the makam gives the score a key signature.
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -31,8 +31,8 @@ bool RunImportNamesWindow(QWidget* parent, const QString& path, ImportNamesDialo
     makam->setEditText(Q(names.makam));
     auto* formName = Named(new QLineEdit(Q(names.form), &dialog), 3002);
     auto* usul = Named(new QLineEdit(Q(names.usul), &dialog), 3003);
-    usul->setReadOnly(true);
-    usul->setToolTip(QString::fromUtf8("Usuller notanın satırlarından okunur"));
+    usul->setToolTip(QString::fromUtf8(
+        "Usuller notanın satırlarından okunur; burada değiştirilen usul ilk bölümün usulü olur"));
     auto* title = Named(new QLineEdit(Q(names.title), &dialog), 3004);
     auto* composer = Named(new QLineEdit(Q(names.composer), &dialog), 3005);
     form->addRow(QString::fromUtf8("&Makam"), makam);
@@ -60,6 +60,7 @@ bool RunImportNamesWindow(QWidget* parent, const QString& path, ImportNamesDialo
     if (dialog.exec() != QDialog::Accepted) return false;
     names.makam = U(makam->currentText());
     names.form = U(formName->text());
+    names.usul = U(usul->text());
     names.title = U(title->text());
     names.composer = U(composer->text());
     return true;

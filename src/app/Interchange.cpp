@@ -63,6 +63,8 @@ ScoreWindow* MainFrame::Import(const QString& path, const ImportNamesDialog* nam
                                const ImportOptions& options) {
     auto document = std::make_shared<ScoreDocument>();
     std::string error, source;
+    ImportOptions chosen = options;
+    if (names != nullptr) chosen.firstUsul = names->UsulCorrection();
     ImportReport report;
     // The import is the first step of the new score: undoing it leaves an
     // empty score. Names from the dialog go in as file-name slugs for the
@@ -70,10 +72,10 @@ ScoreWindow* MainFrame::Import(const QString& path, const ImportNamesDialog* nam
     document->history.Begin("İçe aktarma");
     bool imported = false;
     if (names == nullptr) {
-        imported = ImportSymbTr(U(path), document->doc, error, &report, options);
+        imported = ImportSymbTr(U(path), document->doc, error, &report, chosen);
     } else if (ReadFileBytes(U(path), source, error)) {
         imported = ImportSymbTrText(source, names->FileName(), document->doc, error, &report,
-                                    options);
+                                    chosen);
         if (imported) {
             document->doc.title = names->title;
             document->doc.composer = names->composer;

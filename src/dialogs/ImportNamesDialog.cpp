@@ -44,6 +44,7 @@ ImportNamesDialog ImportNamesDialog::FromPath(std::string_view path) {
     d.composer = PrettySlug(name.composer, words, true);
     for (std::string* text : {&d.makam, &d.form, &d.usul, &d.title, &d.composer})
         *text = Trimmed(*text);
+    d.foundUsul = d.usul;
     return d;
 }
 
@@ -54,6 +55,11 @@ std::vector<std::string> ImportNamesDialog::MakamChoices() {
 }
 
 int ImportNamesDialog::MakamRow() const { return FindMakamRow(Slug(makam)); }
+
+std::string ImportNamesDialog::UsulCorrection() const {
+    const std::string typed = Trimmed(usul);
+    return typed == foundUsul ? std::string() : typed;
+}
 
 std::string ImportNamesDialog::FileName() const {
     return Slug(makam) + "--" + Slug(form) + "--" + Slug(usul) + "--" + Slug(title) + "--" +

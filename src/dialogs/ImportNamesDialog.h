@@ -21,10 +21,15 @@ struct ImportNamesDialog {
     std::string FileName() const;
     // The makam row of our table that `makam` names, or -1.
     int MakamRow() const;
+    // The usul typed in place of the one found, for the first section of the
+    // score; empty when it was left as found.
+    std::string UsulCorrection() const;
 
     std::string makam;
     std::string form;
-    std::string usul;  // as the file name gives it; the score's usuls come from its rows
+    // As the file name gives it (`foundUsul`). The score's usuls come from
+    // its rows; a corrected usul names the first section's usul.
+    std::string usul, foundUsul;
     std::string title;
     std::string composer;
 };

@@ -168,7 +168,7 @@ private:
     Section& Current(int row) {
         if (sections_.empty()) {
             warnings_.Add(Warn::NoUsulAtStart, row,
-                          "notes before any usul row: the score starts without a metre");
+                          "usul satırından önce notalar var: nota ölçüsüz başlıyor");
             sections_.emplace_back();
             tempos_.emplace_back();
         }
@@ -182,18 +182,23 @@ private:
         Section s;
         s.row = r.row;
         std::string name(Trim(r.soz1));
-        if (name.empty() && sections_.empty()) name = usulSlug_;
+        if (usulRows_++ == 0 && !options_.firstUsul.empty())
+            name = options_.firstUsul;
+        else if (name.empty() && sections_.empty())
+            name = usulSlug_;
         s.usul = MatchUsul(name, r.pay, r.payda);
-        const std::string written = "usul '" + s.usul.name + "' (" + std::to_string(r.pay) + "/" +
+        const std::string written = "'" + s.usul.name + "' usulü (" + std::to_string(r.pay) + "/" +
                                     std::to_string(r.payda) + ")";
         if (s.usul.row < 0 && s.usul.nameKnown)
             warnings_.Add(Warn::UsulBeatsDiffer, r.row,
-                          written + " has another beat count in our usul table: no usul row");
+                          written +
+                              " usul tablomuzda başka bir vuruş sayısıyla geçiyor: tablodan "
+                              "usul alınmadı");
         else if (s.usul.row < 0)
-            warnings_.Add(Warn::UsulWithoutRow, r.row, written + " has no row in our usul table");
+            warnings_.Add(Warn::UsulWithoutRow, r.row, written + " usul tablomuzda yok");
         // A section marker holds three digits of metre and two of unit.
         if (s.usul.metre > 999 || s.usul.unit > 99) {
-            warnings_.Add(Warn::UsulUnwritable, r.row, written + " cannot be written: no metre");
+            warnings_.Add(Warn::UsulUnwritable, r.row, written + " yazılamıyor: ölçü yazılmadı");
             s.usul.metre = s.usul.unit = 0;
         }
         if (s.usul.metre > 0 && s.usul.unit > 0 && s.usul.metre * WHOLE % s.usul.unit == 0)
@@ -217,12 +222,12 @@ private:
         const bool pitched = !r.IsRest() && Pitch(r, pitch);
         if (!known && !r.IsRest() && !pitched) {
             warnings_.Add(Warn::UnknownKod, r.row,
-                          "row type " + std::to_string(r.kod) + " left out");
+                          std::to_string(r.kod) + " türündeki satır atlandı");
             return;
         }
         if (!known)
             warnings_.Add(Warn::UnknownKod, r.row,
-                          "row type " + std::to_string(r.kod) + " imported as a note");
+                          std::to_string(r.kod) + " türündeki satır nota olarak aktarıldı");
 
         int units = 0;
         if (r.payda > 0) {
@@ -230,8 +235,8 @@ private:
             units = static_cast<int>((num + r.payda / 2) / r.payda);
             if (num % r.payda != 0)
                 warnings_.Add(Warn::DurationNotWhole, r.row,
-                              "duration " + std::to_string(r.pay) + "/" + std::to_string(r.payda) +
-                                  " is no whole number of 1/384 notes: rounded");
+                              std::to_string(r.pay) + "/" + std::to_string(r.payda) +
+                                  " süresi 1/384'lük notanın tam katı değil: yuvarlandı");
         }
         Event e = Event::Of(Event::Note, r.row);
         e.units = units;
@@ -239,7 +244,7 @@ private:
         e.offset = r.offset;
         if (r.IsRest()) {
             if (units == 0) {
-                warnings_.Add(Warn::RestWithoutDuration, r.row, "a rest without duration left out");
+                warnings_.Add(Warn::RestWithoutDuration, r.row, "süresi olmayan bir es atlandı");
                 return;
             }
             e.kind = Event::Rest;
@@ -265,7 +270,7 @@ private:
             e.syllable.clear();
         } else if (e.kind != Event::Grace && !graceSyllable_.empty()) {
             warnings_.Add(Warn::GraceSyllable, graceSyllableRow_,
-                          "a syllable on a grace note moved to the next note or rest");
+                          "çarpma notasındaki hece sonraki notaya ya da ese taşındı");
             if (e.syllable.empty()) e.syllable = std::move(graceSyllable_);
             graceSyllable_.clear();
         }
@@ -291,8 +296,8 @@ private:
         while (e.pitch.StaffPos() < 0) ++e.pitch.octave;
         if (e.pitch.octave != original)
             warnings_.Add(Warn::PitchOutOfRange, e.row,
-                          "a pitch beyond our staff's positions written an octave " +
-                              std::string(e.pitch.octave < original ? "lower" : "higher"));
+                          "porteye sığmayan bir ses oktav " +
+                              std::string(e.pitch.octave < original ? "pes" : "tiz") + " yazıldı");
         e.koma53 = e.pitch.Koma53() + 53 * (original - e.pitch.octave);
     }
 
@@ -309,9 +314,9 @@ private:
             if (q > 0.0 && s.usul.unit > 0 && MetronomeOf(q, s.usul.unit) == 0) {
                 const double kept = KeptTempo(tempoDone_);
                 warnings_.Add(Warn::TempoImplausible, s.row == 0 ? 1 : s.row,
-                              "durations in Ms give a quarter-note tempo of " +
-                                  std::to_string(std::lround(q)) +
-                                  (kept > 0.0 ? ": an earlier tempo kept" : ": no metronome"));
+                              "Ms sütunundaki süreler dörtlük için " +
+                                  std::to_string(std::lround(q)) + " hızını veriyor" +
+                                  (kept > 0.0 ? ": önceki hız korundu" : ": metronom yazılmadı"));
                 q = kept;
             }
             quarterTempo_.push_back(q);
@@ -367,6 +372,7 @@ private:
     }
 
     std::string usulSlug_;
+    int usulRows_ = 0;  // usul rows read so far
     const ImportOptions& options_;
     Warnings& warnings_;
     std::vector<Section> sections_;

@@ -244,7 +244,7 @@ void FillTitle(CRuvenkDoc& doc, const SymbTrFileName& name, const std::vector<Se
         if (!name.makam.empty())
             warnings.Add(
                 Warn::MakamWithoutRow, 0,
-                "makam '" + name.makam + "' has no row in our makam table: no key signature");
+                "'" + name.makam + "' makamı makam tablomuzda yok: donanım yazılmadı");
     }
     const int form = FindFormRow(name.form);
     doc.formName = form >= 0           ? std::string(FORMS[static_cast<std::size_t>(form)])
@@ -272,8 +272,8 @@ bool ParseSpelling(std::string_view text, Spelling& spelling) {
 
 std::string FormatWarning(const ImportWarning& w) {
     std::string text =
-        (w.row > 0 ? "row " + std::to_string(w.row) : std::string("file name")) + ": " + w.text;
-    if (w.count > 1) text += " (" + std::to_string(w.count) + " rows)";
+        (w.row > 0 ? "satır " + std::to_string(w.row) : std::string("dosya adı")) + ": " + w.text;
+    if (w.count > 1) text += " (" + std::to_string(w.count) + " satır)";
     return text;
 }
 
@@ -284,8 +284,8 @@ bool ImportSymbTrText(std::string_view text, std::string_view fileName, CRuvenkD
     // Every row gives a figure or more: a file of more rows than a score may
     // have figures is refused before anything is built.
     auto tooLarge = [&](std::size_t count) {
-        error = "the score would have " + std::to_string(count) + " figures, more than the " +
-                std::to_string(MAX_FIGURES) + " a score may have";
+        error = "nota " + std::to_string(count) + " şekil olurdu; bir nota en fazla " +
+                std::to_string(MAX_FIGURES) + " şekil alabilir";
         return false;
     };
     if (rows.size() > static_cast<std::size_t>(MAX_FIGURES)) return tooLarge(rows.size());

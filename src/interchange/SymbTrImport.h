@@ -30,6 +30,11 @@ enum class Spelling { Notation, Exact };
 
 struct ImportOptions {
     Spelling spelling = Spelling::Notation;
+    // The usul of the first section as the user corrected it (the import
+    // dialog), in place of the name its usul row gives, with that row's
+    // beats. Empty: the row's name, or the file name's usul where the row
+    // names none.
+    std::string firstUsul;
 };
 
 // "notation" or "exact"; ParseSpelling gives false for any other text.
@@ -46,7 +51,8 @@ struct ImportReport {
     std::vector<ImportWarning> warnings;
 };
 
-// "row R: TEXT" ("file name: TEXT") and, for more than one row, "(N rows)".
+// "satır R: TEXT" ("dosya adı: TEXT") and, for more than one row, "(N satır)":
+// the texts are Turkish, as the editor shows them.
 std::string FormatWarning(const ImportWarning& warning);
 
 // Imports the SymbTr text `text`, whose file name (for the title block) is

@@ -94,7 +94,7 @@ private:
         bool nextInRun = false;
         NextSounding(s, i, nextInRun);
         if (inRun_[s][i] || nextInRun) {
-            warnings_.Add(Warn::TripletTie, e.row, "a tie into or out of a triplet left out");
+            warnings_.Add(Warn::TripletTie, e.row, "triole giren ya da trioleden çıkan bağ atlandı");
             return false;
         }
         return true;
@@ -106,7 +106,7 @@ private:
         const Section& sec = sections_[s];
         if (s > 0 && cycle_ > 0 && p_ != 0) {
             warnings_.Add(Warn::UsulChangeInsideMeasure, sec.row,
-                          "an usul change inside a measure");
+                          "ölçü içinde usul değişiyor");
             Push(Slot::Bar(sec.row, BAR_SINGLE));
         }
         p_ = 0;
@@ -151,13 +151,13 @@ private:
             if (AtCycleEnd()) {
                 if (p_ > cycle_)
                     warnings_.Add(Warn::TripletAcrossBarline, row,
-                                  "a triplet across the end of an usul cycle");
+                                  "triole usul devrinin sonunu aşıyor");
                 EmitLine(row);
             } else if (p_ == NextLine()) {
                 EmitLine(row);
             } else {
                 warnings_.Add(Warn::TripletAcrossSubMeasure, row,
-                              "a sub-measure line inside a triplet left out");
+                              "triole içine düşen ara ölçü çizgisi atlandı");
                 ++next_;
             }
         }
@@ -177,7 +177,7 @@ private:
     void CheckOffset(const Event& e) {
         if (cycle_ > 0 && !free_ && e.offset > 0.0 && WholeNumber(e.offset) != (p_ == 0))
             warnings_.Add(Warn::BarlineElsewhere, e.row,
-                          "the Offset column ends a measure elsewhere than the durations do");
+                          "Offset sütunu ölçüyü sürelerden başka bir yerde bitiriyor");
     }
 
     // --- events ---
@@ -239,7 +239,7 @@ private:
                 // Less than a 64th note (or a 1/128 remainder): written a
                 // little short, the barlines stay where the source has them.
                 warnings_.Add(Warn::DurationUnwritable, e.row,
-                              "a duration no note value can write, shortened");
+                              "hiçbir nota değeriyle yazılamayan süre kısaltıldı");
                 values = SplitDuration(take - take % 6, rest);
             }
             units -= take;
@@ -284,7 +284,7 @@ private:
                 continue;
             }
             warnings_.Add(Warn::TripletRest, ev[i].row,
-                          "a rest inside a triplet added to the note next to it");
+                          "triole içindeki es yanındaki notaya eklendi");
             restMerged = true;
             std::size_t to = i;
             for (std::size_t k = i; k-- > begin;)
@@ -308,14 +308,14 @@ private:
         while (t > 256) t /= 2;
         if (TripletValueCode(t) < 0) {
             warnings_.Add(Warn::DurationUnwritable, ev[begin].row,
-                          "a duration no note value can write, shortened");
+                          "hiçbir nota değeriyle yazılamayan süre kısaltıldı");
             return EmitUnfinishedRun(s, begin, end);
         }
         const bool even = notes == 3 && std::all_of(units.begin(), units.end(),
                                                     [&](int u) { return u == 0 || u == t; });
         if (!even && !restMerged)
             warnings_.Add(Warn::TripletUneven, ev[begin].row,
-                          "an uneven triplet written as equal triplet notes, long notes repeated");
+                          "eşit olmayan triole eşit triole notalarıyla yazıldı, uzun notalar tekrarlandı");
         int piece = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const Event& e = ev[i];
@@ -363,7 +363,7 @@ private:
     void EmitUnfinishedRun(std::size_t s, std::size_t begin, std::size_t end) {
         const auto& ev = sections_[s].events;
         warnings_.Add(Warn::TripletUnfinished, ev[begin].row,
-                      "triplet durations that never complete a beat, rounded to plain values");
+                      "bir vuruşu tamamlamayan triole süreleri düz değerlere yuvarlandı");
         for (std::size_t i = begin; i < end; ++i) {
             const Event& e = ev[i];
             if (e.kind == Event::Label)
@@ -380,7 +380,7 @@ private:
     void RepeatMeasure(const Event& e) {
         if (p_ != 0 || cycleStarts_.size() < 2) {
             warnings_.Add(Warn::RepeatWithoutMeasure, e.row,
-                          "a repeated measure with no measure before it left out");
+                          "öncesinde ölçü olmayan bir tekrar ölçüsü atlandı");
             return;
         }
         const std::size_t from = cycleStarts_[cycleStarts_.size() - 2];
@@ -414,7 +414,7 @@ private:
             const int to = !big_ ? cycle_ : lines_->size() > 1 ? NextLine() : p_;
             if (to > p_) {
                 warnings_.Add(Warn::LastMeasurePadded, row,
-                              "the last measure filled up with rests");
+                              "son ölçü eslerle dolduruldu");
                 const Event pad = Event::Of(Event::Rest, row);
                 EmitBinary(pad, to - p_, {}, false);
             }

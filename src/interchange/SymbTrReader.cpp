@@ -55,7 +55,7 @@ bool SplitFields(std::string_view line, std::array<std::string_view, COLUMNS>& f
 }
 
 std::string RowPrefix(int row) {
-    return "row " + std::to_string(row) + ": ";
+    return "satır " + std::to_string(row) + ": ";
 }
 
 }  // namespace
@@ -132,8 +132,8 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
     // The header row is the first line, even when that is blank or missing.
     auto notSymbTr = [&] {
         error =
-            "not a SymbTr score: the first line must be the header row Sira, Kod, Nota53, "
-            "... (13 columns)";
+            "SymbTr notası değil: ilk satır Sira, Kod, Nota53, ... başlık satırı olmalı "
+            "(13 sütun)";
         return false;
     };
     if (text.empty()) return notSymbTr();
@@ -153,8 +153,8 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
             continue;
         }
         if (!complete) {
-            error = RowPrefix(row) + std::to_string(count) + " columns, " +
-                    std::to_string(COLUMNS) + " expected";
+            error = RowPrefix(row) + std::to_string(count) + " sütun var, " +
+                    std::to_string(COLUMNS) + " olmalı";
             return false;
         }
         SymbTrRow r;
@@ -169,27 +169,27 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
                                         : &r.lns;
             if (!ParseInt(f[c], *target)) {
                 error = RowPrefix(row) + std::string(COLUMN_NAMES[c]) + " '" + std::string(f[c]) +
-                        "' is not a whole number";
+                        "' tam sayı değil";
                 return false;
             }
         }
         if (r.pay < 0 || r.payda < 0) {
-            error = RowPrefix(row) + "negative duration " + std::to_string(r.pay) + "/" +
+            error = RowPrefix(row) + "eksi süre " + std::to_string(r.pay) + "/" +
                     std::to_string(r.payda);
             return false;
         }
         // No row lasts more than an usul cycle of 64 wholes (usul rows: beats).
         if (r.payda > 0 && r.pay / r.payda > MAX_WHOLES) {
-            error = RowPrefix(row) + "duration " + std::to_string(r.pay) + "/" +
-                    std::to_string(r.payda) + " is too long";
+            error = RowPrefix(row) + std::to_string(r.pay) + "/" +
+                    std::to_string(r.payda) + " süresi çok uzun";
             return false;
         }
         if (r.payda == 0 && r.pay != 0 && r.pay != 99) {
-            error = RowPrefix(row) + "duration " + std::to_string(r.pay) + "/0 has no denominator";
+            error = RowPrefix(row) + std::to_string(r.pay) + "/0 süresinin paydası yok";
             return false;
         }
         if (!ParseDouble(f[OFFSET], r.offset)) {
-            error = RowPrefix(row) + "Offset '" + std::string(f[OFFSET]) + "' is not a number";
+            error = RowPrefix(row) + "Offset '" + std::string(f[OFFSET]) + "' sayı değil";
             return false;
         }
         r.nota53 = std::string(TrimBlanks(f[NOTA53]));
@@ -199,14 +199,14 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
         if (sounding && !r.IsRest()) {
             SymbTrPitch p;
             if (!ParsePitch53(r.nota53, p)) {
-                error = RowPrefix(row) + "pitch '" + r.nota53 + "' is not a Nota53 spelling";
+                error = RowPrefix(row) + "'" + r.nota53 + "' sesi Nota53 yazımına uymuyor";
                 return false;
             }
         }
         rows.push_back(std::move(r));
     }
     if (lineNo == 0) {
-        error = "the file is empty";
+        error = "dosya boş";
         return false;
     }
     return true;

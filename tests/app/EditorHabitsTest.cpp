@@ -259,6 +259,10 @@ TEST_F(AppTest, TheImportDialogShowsTheNamesFoundAndTakesCorrections) {
     script.Then([](QWidget* w) {
         auto* makam = Child<QComboBox>(w, "3001");
         makam->setEditText(QStringLiteral("Hicaz"));
+        // The usul row says Sofyan (4/4); the usul typed here names the
+        // first section's usul, with the row's beats.
+        EXPECT_FALSE(Child<QLineEdit>(w, "3003")->isReadOnly());
+        Type(w, "3003", QString::fromUtf8("Düyek"));
         Type(w, "3004", QStringLiteral("Parça"));
         Shoot(w, "import-dialog");
         EXPECT_EQ(Child<QLabel>(w, "3006")->text(), QString::fromUtf8("Donanım makamdan alınır."));
@@ -266,12 +270,18 @@ TEST_F(AppTest, TheImportDialogShowsTheNamesFoundAndTakesCorrections) {
     });
     ASSERT_TRUE(RunImportNamesWindow(frame.get(), source, names));
     EXPECT_EQ(names.makam, "Hicaz");
+    EXPECT_EQ(names.UsulCorrection(), "Düyek");
     ScoreWindow* window = frame->ImportScore(source, names);
     ASSERT_NE(window, nullptr);
     CRuvenkDoc& doc = window->Document().doc;
     EXPECT_EQ(doc.makamName, "Hicaz ");
     EXPECT_GT(doc.KeySignatureCount(), 1);
     EXPECT_EQ(doc.title, "Parça");
+    const auto* marker = As<sHane>(doc.figures[0].get());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->usulName, "Düyek");
+    EXPECT_EQ(marker->Metre(), 8);
+    EXPECT_EQ(marker->Unit(), 8);
     // The import is a step: undo leaves the empty score.
     EXPECT_EQ(Text(frame->Action(MainFrame::ID_EDIT_UNDO)), QString::fromUtf8("&Geri Al: İçe aktarma"));
     frame->Dispatch(MainFrame::ID_EDIT_UNDO);

@@ -28,7 +28,7 @@ n=1
 
 check "import" 0 "$cli" convert "$symbtr" "$work/out.rvk" --report
 expect_lines "import report" "notes 8 rests 1 accidentals 1 ties 1 measures 2 warnings 1 spelling notation "
-expect_err "import warning" "deneme--ruvenk.txt: row 9: a pitch beyond our staff's positions written an octave lower"
+expect_err "import warning" "deneme--ruvenk.txt: satır 9: porteye sığmayan bir ses oktav pes yazıldı"
 check "import, exact spelling" 0 "$cli" convert "$symbtr" "$work/exact.rvk" --report --spelling exact
 expect_out "exact spelling reported" "spelling exact"
 check "unknown spelling" 2 "$cli" convert "$symbtr" "$work/exact.rvk" --spelling kaba
@@ -41,7 +41,7 @@ expect_out "makam restored" "Rast "
 bad=$work/bad--sarki--sofyan--x--y.txt
 { head -3 "$symbtr"; printf '3\t9\tSol4\tG4\t296\n'; } >"$bad"
 check "malformed" 1 "$cli" convert "$bad" "$work/bad.rvk"
-expect_err "malformed row" "row 3: 5 columns, 13 expected"
+expect_err "malformed row" "satır 3: 5 sütun var, 13 olmalı"
 expect_err "malformed not written" "bad.rvk not written"
 [ ! -e "$work/bad.rvk" ] || { echo "FAIL malformed: output written"; failures=$((failures + 1)); }
 check "missing file" 2 "$cli" convert "$work/none.txt" "$work/none.rvk"

@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"TwoNoteTriplet",
                    {SOFYAN, N("Do5", 1, 6), N("Re5", 1, 12), N("Mi5", 3, 4)},
                    "H4/4u2t60 ( N11/3 N11/3 N12/3 3) N13/1 . |.",
-                   "uneven triplet"},
+                   "eşit olmayan triole"},
         FigureCase{"RestInsideTriplet",
                    {SOFYAN, N("Do5", 1, 12), E(1, 12), N("Mi5", 1, 12), N("Fa5", 3, 4)},
                    "H4/4u2t60 ( N11/3 N11/3 N13/3 3) N14/1 . |.",
-                   "rest inside a triplet"},
+                   "triole içindeki es"},
         FigureCase{"GraceNoteAndOrnamentRow",
                    {SOFYAN, G("Re5"), N("Do5", 1, 2), K(12, "Mi5", 1, 2)},
                    "H4/4u2t60 G12 N11/1 N13/1 |.",
@@ -130,15 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
             "TieIntoTripletLeftOut",
             {SOFYAN, N("Do5", 3, 4, "", 100), N("Do5", 1, 12), N("Re5", 1, 12), N("Mi5", 1, 12)},
             "H4/4u2t60 N11/1 . ( N11/3 N12/3 N13/3 3) |.",
-            "tie into or out of a triplet"},
+            "triole giren ya da trioleden çıkan bağ"},
         FigureCase{"LastMeasureFilledWithRests",
                    {SOFYAN, N("Do5", 1, 4)},
                    "H4/4u2t60 N11/2 R1 R2 |.",
-                   "last measure"},
+                   "son ölçü"},
         FigureCase{"NotesBeforeAnyUsul",
                    {N("Do5", 1, 4), N("Re5", 1, 4)},
                    "H0/0u-1t0 N11/2 N12/2 |.",
-                   "before any usul"}),
+                   "usul satırından önce"}),
     CaseName<FigureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"UnknownRowTypeWithPitch",
                    {SOFYAN, K(99, "Do5", 1, 1)},
                    "H4/4u2t60 N11/0 |.",
-                   "row type 99"},
+                   "99 türündeki satır"},
         FigureCase{
-            "PitchAboveTheStaff", {SOFYAN, N("Do7", 1, 1)}, "H4/4u2t60 N18/0 |.", "octave lower"}),
+            "PitchAboveTheStaff", {SOFYAN, N("Do7", 1, 1)}, "H4/4u2t60 N18/0 |.", "oktav pes"}),
     CaseName<FigureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,12 +182,75 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"UsulWithoutRow",
                    {U("2+2+3", 7, 16), N("Do5", 7, 16)},
                    "H7/16u-1t240 ( N11/2 . N11/4 ) |.",
-                   "no row in our usul table"},
+                   "usul tablomuzda yok"},
         FigureCase{"UsulNameWithOtherBeats",
                    {U("Sofyan", 5, 4), N("Do5", 5, 4)},
                    "H5/4u-1t60 ( N11/0 N11/2 ) |.",
-                   "another beat count"}),
+                   "başka bir vuruş sayısıyla"}),
     CaseName<FigureCase>);
+
+// The usul corrected in the import dialog names the first section's usul in
+// place of its row's name, with the row's beats; later sections keep theirs.
+struct FirstUsulCase {
+    const char* name;
+    const char* firstUsul;
+    std::vector<Row> rows;
+    const char* figures;
+    const char* warning;  // part of a warning expected, or "" for none
+};
+
+class FirstUsul : public ::testing::TestWithParam<FirstUsulCase> {};
+
+TEST_P(FirstUsul, NamesTheFirstSectionsUsul) {
+    const FirstUsulCase& c = GetParam();
+    CRuvenkDoc doc;
+    std::string error;
+    ImportReport report;
+    ImportOptions options;
+    options.firstUsul = c.firstUsul;
+    ASSERT_TRUE(ImportSymbTrText(SymbTrFile(c.rows), BUSELIK, doc, error, &report, options))
+        << error;
+    EXPECT_EQ(Describe(doc), c.figures);
+    if (std::string(c.warning).empty()) {
+        EXPECT_TRUE(report.warnings.empty()) << FormatWarning(report.warnings.front());
+    } else {
+        EXPECT_TRUE(std::any_of(report.warnings.begin(), report.warnings.end(),
+                                [&](const ImportWarning& w) {
+                                    return w.text.find(c.warning) != std::string::npos;
+                                }))
+            << c.warning;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, FirstUsul,
+    ::testing::Values(
+        FirstUsulCase{"NoneTheRowDecides",
+                      "",
+                      {U("Sofyan", 2, 4), N("Do5", 1, 2)},
+                      "H4/8u2t120 N11/1 |.",
+                      ""},
+        FirstUsulCase{"ReplacesTheRowsName",
+                      "Nîm Sofyan",
+                      {U("Sofyan", 2, 4), N("Do5", 1, 2)},
+                      "H2/4u0t60 N11/1 |.",
+                      ""},
+        FirstUsulCase{"OnlyTheFirstSection",
+                      "Nîm Sofyan",
+                      {U("Sofyan", 2, 4), N("Do5", 1, 2), U("Sofyan", 4, 4), N("Re5", 1, 1)},
+                      "H2/4u0t60 N11/1 | H4/4u2t60 N12/0 |.",
+                      ""},
+        FirstUsulCase{"FirstUsulRowAfterNotes",
+                      "Nîm Sofyan",
+                      {N("Do5", 1, 4), U("Sofyan", 2, 4), N("Re5", 1, 2)},
+                      "H0/0u-1t0 N11/2 H2/4u0t60 N12/1 |.",
+                      "usul satırından önce"},
+        FirstUsulCase{"OtherBeatsWarned",
+                      "Semâî",
+                      {U("Sofyan", 4, 4), N("Do5", 1, 1)},
+                      "H4/4u-1t60 N11/0 |.",
+                      "başka bir vuruş sayısıyla"}),
+    CaseName<FirstUsulCase>);
 
 // A row at a quarter-note tempo of `tempo` (its Ms from the duration).
 Row AtTempo(Row r, double tempo) {
@@ -223,12 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"SmallUsulPaddedToItsCycle",
                    {SOFYAN, N("Do5", 1, 4)},
                    "H4/4u2t60 N11/2 R1 R2 |.",
-                   "filled up"},
+                   "eslerle dolduruldu"},
         // Fer: only the sub-measure the last note leaves open.
         FigureCase{"BigUsulPaddedToItsSubMeasure",
                    {U("Fer", 16, 4), N("Do5", 1, 1), N("Re5", 1, 2)},
                    "H16/4u38t60 N11/0 | N12/1 R1 |.",
-                   "filled up"},
+                   "eslerle dolduruldu"},
         // Darb-i Fetih has no measure lengths: the cycle ends at the last note.
         FigureCase{"BigUsulWithoutSubMeasuresNotPadded",
                    {U("Darb-i Fetih", 88, 4), N("Do5", 1, 1)},
@@ -238,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"FreeRhythm",
                    {U("Serbest", 0, 0), N("Do5", 1, 4), N("Re5", 1, 4), N("Mi5", 3, 8)},
                    "H7/8u-1t120 N11/2 N12/2 N13/2 . |.",
-                   "no row in our usul table"}),
+                   "usul tablomuzda yok"}),
     CaseName<FigureCase>);
 
 TEST(SymbTrImport, LabelsNameTheSectionTheyStartAndFreeRhythmPlays) {
@@ -456,7 +519,7 @@ TEST(SymbTrImport, SyllableOnAGraceNoteMovesToTheNote) {
     const Imported r = Import(doc, {SOFYAN, G("Re5", "Ah "), N("Do5", 1, 1)});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(Syllables(doc), std::vector<std::string>{"Ah"});
-    EXPECT_TRUE(r.Warned("grace note"));
+    EXPECT_TRUE(r.Warned("çarpma notası"));
 }
 
 TEST(SymbTrImport, TitleBlockFromTheFileName) {
@@ -488,9 +551,9 @@ TEST(SymbTrImport, MakamWithoutRowHasNoKeySignature) {
     EXPECT_EQ(doc.composer, "");
     ASSERT_EQ(doc.KeySignatureCount(), 1);  // only the natural on the middle line
     EXPECT_EQ(doc.KeyEntry(0)->komaTenths, 0);
-    EXPECT_TRUE(r.Warned("no row in our makam table"));
+    EXPECT_TRUE(r.Warned("makam tablomuzda yok"));
     EXPECT_EQ(FormatWarning(r.report.warnings.front()),
-              "file name: makam 'dolmus_nagmesi' has no row in our makam table: no key signature");
+              "dosya adı: 'dolmus_nagmesi' makamı makam tablomuzda yok: donanım yazılmadı");
 }
 
 TEST(SymbTrImport, MetronomeFromTheMedianTempo) {
@@ -516,7 +579,7 @@ TEST(SymbTrImport, MetronomeFromTheMedianTempo) {
     const Imported r2 = Import(doc2, three);
     ASSERT_TRUE(r2.ok);
     EXPECT_EQ(r2.figures, "H4/4u2t60 N11/0 | H2/4u0t120 N12/1 | H4/4u2t60 N13/0 |.");
-    EXPECT_TRUE(r2.Warned("an earlier tempo kept"));
+    EXPECT_TRUE(r2.Warned("önceki hız korundu"));
 }
 
 TEST(SymbTrImport, ReportCounts) {
@@ -533,7 +596,7 @@ TEST(SymbTrImport, ReportCounts) {
     EXPECT_EQ(r.report.warnings[0].count, 2);
     EXPECT_EQ(r.report.warnings[0].row, 7);
     EXPECT_EQ(FormatWarning(r.report.warnings[0]),
-              "row 7: a pitch beyond our staff's positions written an octave lower (2 rows)");
+              "satır 7: porteye sığmayan bir ses oktav pes yazıldı (2 satır)");
 }
 
 TEST(SymbTrImport, ReplacesTheDocumentAndLeavesItReady) {
@@ -577,31 +640,31 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, Malformed,
     ::testing::Values(
         MalformedCase{"NoHeader", "1\t9\tDo5\tC5\t318\t318\t1\t4\t1000\t95\t96\t\t0.25\n",
-                      "header row"},
+                      "başlık satırı"},
         MalformedCase{"MissingColumn",
                       HEADER + "1\t51\t\t\t0\t0\t4\t4\t0\t6\t0\tSofyan\t0.0\n2\t9\tDo5\n",
-                      "row 2: 3 columns, 13 expected"},
+                      "satır 2: 3 sütun var, 13 olmalı"},
         MalformedCase{"NotANumber",
                       HEADER + "1\t9\tDo5\tC5\t318\t318\tbir\t4\t1000\t95\t96\t\t0.25\n",
-                      "row 1: Pay 'bir' is not a whole number"},
+                      "satır 1: Pay 'bir' tam sayı değil"},
         MalformedCase{"BadPitch",
                       HEADER + "1\t9\tDo5#x\tC5\t318\t318\t1\t4\t1000\t95\t96\t\t0.25\n",
-                      "row 1: pitch 'Do5#x'"},
+                      "satır 1: 'Do5#x' sesi"},
         MalformedCase{"NegativeDuration",
                       HEADER + "1\t9\tDo5\tC5\t318\t318\t-1\t4\t1000\t95\t96\t\t0.25\n",
-                      "row 1: negative duration"},
+                      "satır 1: eksi süre"},
         MalformedCase{"NoDenominator",
                       HEADER + "1\t9\tDo5\tC5\t318\t318\t3\t0\t1000\t95\t96\t\t0.25\n",
-                      "row 1: duration 3/0"},
+                      "satır 1: 3/0 süresi"},
         MalformedCase{"BadOffset",
                       HEADER + "1\t9\tDo5\tC5\t318\t318\t1\t4\t1000\t95\t96\t\tçeyrek\n",
-                      "row 1: Offset"},
+                      "satır 1: Offset"},
         // The header must be the first line: a blank line before it, or an
         // empty file, is no SymbTr score (not an empty piece).
         MalformedCase{"BlankFirstLine",
                       "\n" + HEADER + "1\t9\tDo5\tC5\t318\t318\t1\t4\t1000\t95\t96\t\t0.25\n",
-                      "header row"},
-        MalformedCase{"Empty", "", "header row"},
+                      "başlık satırı"},
+        MalformedCase{"Empty", "", "başlık satırı"},
         // More rows than a score may have figures.
         MalformedCase{"TooLarge", [] {
                           std::string text = HEADER;
@@ -610,7 +673,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "\t9\tDo5\tC5\t318\t318\t1\t4\t1000\t95\t96\t\t0.25\n";
                           return text;
                       }(),
-                      "more than the 200000 a score may have"}),
+                      "en fazla 200000 şekil alabilir"}),
     CaseName<MalformedCase>);
 
 TEST(SymbTrImport, ToleratesByteOrderMarkCrLfAndNoLastLineEnd) {
@@ -767,7 +830,7 @@ TEST(SymbTrImport, DamagedFilesImportOrNameTheRow) {
         CRuvenkDoc doc;
         std::string error;
         if (!ImportSymbTrText(text, BUSELIK, doc, error)) {
-            EXPECT_TRUE(error.rfind("row ", 0) == 0 || error.find("header") != std::string::npos)
+            EXPECT_TRUE(error.rfind("satır ", 0) == 0 || error.find("başlık") != std::string::npos)
                 << error;
         }
     }
