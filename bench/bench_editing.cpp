@@ -21,6 +21,9 @@
 
 namespace {
 
+// Heap bytes in use (glibc), to measure what a score and its history take.
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
 void BM_Keystroke(benchmark::State& state) {
     CRuvenkDoc doc;
     doc.OnNewDocument();
@@ -64,7 +67,10 @@ BENCHMARK(BM_Keystroke)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 // history, then the repaint of a window scrolled to the cursor (a full
 // relayout of every figure, drawing the staves in sight). Each iteration types
 // the note and takes it back with Backspace (two keystrokes, two repaints).
+// Counters "score_MB" and "history_MB": the heap the laid-out score and its
+// history (a copy of the score) take.
 void BM_KeystrokeLargestScore(benchmark::State& state) {
+    const std::size_t heapStart = HeapInUse();
     CRuvenkDoc doc;
     // Five notes make eight figures: the score ends a few figures short of
     // the limit, so the typed note fits.
@@ -75,8 +81,11 @@ void BM_KeystrokeLargestScore(benchmark::State& state) {
     view.OnInitialUpdate(1280);
     ApproximateTextMeasurer measurer;
     TraceSurface surface(nullptr, measurer);
+    view.OnDraw(surface);
+    const std::size_t heapScore = HeapInUse();
     EditHistory history(doc);
     ScoreEditor editor(view, history);
+    const std::size_t heapHistory = HeapInUse();
     editor.Commands().StartEditing();
     doc.cursorIndex = doc.FigureCount() / 2;
     doc.lastCursorIndex = doc.cursorIndex;
@@ -92,6 +101,8 @@ void BM_KeystrokeLargestScore(benchmark::State& state) {
     editor.OnKeyDown(EditCommands::Key::Backspace);
     state.counters["figures"] = before;
     state.counters["pages"] = view.PageCount();
+    state.counters["score_MB"] = static_cast<double>(heapScore - heapStart) / 1e6;
+    state.counters["history_MB"] = static_cast<double>(heapHistory - heapScore) / 1e6;
     for (auto _ : state) {
         editor.OnChar('T');
         view.OnDraw(surface);
@@ -103,9 +114,6 @@ void BM_KeystrokeLargestScore(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_KeystrokeLargestScore)->Unit(benchmark::kMillisecond);
-
-// Heap bytes in use (glibc), to measure what the history really takes.
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // Undo and redo on a score of 5,000 figures with 1,000 steps behind it: each
 // iteration undoes one step and redraws, then redoes it and redraws. The
