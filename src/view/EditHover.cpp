@@ -10,8 +10,7 @@
 
 bool EditCommands::OnHover(int x, int y) {
     CRuvenkView::HoverNote next;
-    x += host_.ScrollX();
-    y += host_.ScrollY();
+    view_.ToDocument(x, y);  // held to the view before any arithmetic, as a click is
     const Metrics& m = view_.ScreenMetrics();
     const int u = std::max(1, m.stepUnit);
     const int firstStaffY = 5 * u + m.headerHeight;
