@@ -22,7 +22,9 @@
 namespace {
 
 // Heap bytes in use (glibc), to measure what a score and its history take.
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
 
 void BM_Keystroke(benchmark::State& state) {
     CRuvenkDoc doc;

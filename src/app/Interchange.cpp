@@ -74,8 +74,8 @@ ScoreWindow* MainFrame::Import(const QString& path, const ImportNamesDialog* nam
     if (names == nullptr) {
         imported = ImportSymbTr(U(path), document->doc, error, &report, chosen);
     } else if (ReadFileBytes(U(path), source, error)) {
-        imported = ImportSymbTrText(source, names->FileName(), document->doc, error, &report,
-                                    chosen);
+        imported =
+            ImportSymbTrText(source, names->FileName(), document->doc, error, &report, chosen);
         if (imported) {
             document->doc.title = names->title;
             document->doc.composer = names->composer;

@@ -242,9 +242,8 @@ void FillTitle(CRuvenkDoc& doc, const SymbTrFileName& name, const std::vector<Se
             name.makam.empty() ? std::string{} : PrettySlug(name.makam, tableWords, true) + " ";
         doc.EnsureMiddleLineEntry();
         if (!name.makam.empty())
-            warnings.Add(
-                Warn::MakamWithoutRow, 0,
-                "'" + name.makam + "' makamı makam tablomuzda yok: donanım yazılmadı");
+            warnings.Add(Warn::MakamWithoutRow, 0,
+                         "'" + name.makam + "' makamı makam tablomuzda yok: donanım yazılmadı");
     }
     const int form = FindFormRow(name.form);
     doc.formName = form >= 0           ? std::string(FORMS[static_cast<std::size_t>(form)])

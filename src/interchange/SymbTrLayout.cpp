@@ -94,7 +94,8 @@ private:
         bool nextInRun = false;
         NextSounding(s, i, nextInRun);
         if (inRun_[s][i] || nextInRun) {
-            warnings_.Add(Warn::TripletTie, e.row, "triole giren ya da trioleden çıkan bağ atlandı");
+            warnings_.Add(Warn::TripletTie, e.row,
+                          "triole giren ya da trioleden çıkan bağ atlandı");
             return false;
         }
         return true;
@@ -105,8 +106,7 @@ private:
     void StartSection(std::size_t s) {
         const Section& sec = sections_[s];
         if (s > 0 && cycle_ > 0 && p_ != 0) {
-            warnings_.Add(Warn::UsulChangeInsideMeasure, sec.row,
-                          "ölçü içinde usul değişiyor");
+            warnings_.Add(Warn::UsulChangeInsideMeasure, sec.row, "ölçü içinde usul değişiyor");
             Push(Slot::Bar(sec.row, BAR_SINGLE));
         }
         p_ = 0;
@@ -314,8 +314,9 @@ private:
         const bool even = notes == 3 && std::all_of(units.begin(), units.end(),
                                                     [&](int u) { return u == 0 || u == t; });
         if (!even && !restMerged)
-            warnings_.Add(Warn::TripletUneven, ev[begin].row,
-                          "eşit olmayan triole eşit triole notalarıyla yazıldı, uzun notalar tekrarlandı");
+            warnings_.Add(
+                Warn::TripletUneven, ev[begin].row,
+                "eşit olmayan triole eşit triole notalarıyla yazıldı, uzun notalar tekrarlandı");
         int piece = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const Event& e = ev[i];
@@ -413,8 +414,7 @@ private:
         if (cycle_ > 0 && p_ > 0) {
             const int to = !big_ ? cycle_ : lines_->size() > 1 ? NextLine() : p_;
             if (to > p_) {
-                warnings_.Add(Warn::LastMeasurePadded, row,
-                              "son ölçü eslerle dolduruldu");
+                warnings_.Add(Warn::LastMeasurePadded, row, "son ölçü eslerle dolduruldu");
                 const Event pad = Event::Of(Event::Rest, row);
                 EmitBinary(pad, to - p_, {}, false);
             }

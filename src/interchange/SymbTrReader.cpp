@@ -180,8 +180,8 @@ bool ReadSymbTrRows(std::string_view text, std::vector<SymbTrRow>& rows, std::st
         }
         // No row lasts more than an usul cycle of 64 wholes (usul rows: beats).
         if (r.payda > 0 && r.pay / r.payda > MAX_WHOLES) {
-            error = RowPrefix(row) + std::to_string(r.pay) + "/" +
-                    std::to_string(r.payda) + " süresi çok uzun";
+            error = RowPrefix(row) + std::to_string(r.pay) + "/" + std::to_string(r.payda) +
+                    " süresi çok uzun";
             return false;
         }
         if (r.payda == 0 && r.pay != 0 && r.pay != 99) {

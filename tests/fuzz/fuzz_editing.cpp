@@ -139,12 +139,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const int button = in.ConsumeIntegralInRange<int>(0, 2);
                 if (g_trace)
                     std::fprintf(stderr, "  %s %d,%d\n",
-                                 button == 0 ? "left" : button == 1 ? "right" : "double click",
+                                 button == 0   ? "left"
+                                 : button == 1 ? "right"
+                                               : "double click",
                                  mouseX, mouseY);
                 switch (button) {
-                    case 0: editor.OnLButtonDown(mouseX, mouseY); break;
-                    case 1: editor.OnRButtonDown(mouseX, mouseY); break;
-                    default: editor.OnLButtonDblClk(mouseX, mouseY); break;
+                    case 0:
+                        editor.OnLButtonDown(mouseX, mouseY);
+                        break;
+                    case 1:
+                        editor.OnRButtonDown(mouseX, mouseY);
+                        break;
+                    default:
+                        editor.OnLButtonDblClk(mouseX, mouseY);
+                        break;
                 }
                 break;
             }
@@ -165,13 +173,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     {ScriptAnswer::Yes, ScriptAnswer::No, ScriptAnswer::Ok, ScriptAnswer::Cancel}));
                 continue;  // no repaint, as in a script
             case 9: {
-                const int id =
-                    in.PickValueInArray({cmd::MARK, cmd::SELECT_ALL, cmd::COPY, cmd::CUT, cmd::PASTE});
+                const int id = in.PickValueInArray(
+                    {cmd::MARK, cmd::SELECT_ALL, cmd::COPY, cmd::CUT, cmd::PASTE});
                 if (g_trace) std::fprintf(stderr, "  command %d\n", id);
                 editor.OnCommand(id);
                 break;
             }
-            case 10: editor.OnCommand(cmd::LYRICS); break;
+            case 10:
+                editor.OnCommand(cmd::LYRICS);
+                break;
             case 11:
                 // A run of characters, as typed text or lyrics.
                 for (int n = in.ConsumeIntegralInRange<int>(1, 8); n > 0; --n) {

@@ -214,43 +214,42 @@ TEST_P(FirstUsul, NamesTheFirstSectionsUsul) {
     if (std::string(c.warning).empty()) {
         EXPECT_TRUE(report.warnings.empty()) << FormatWarning(report.warnings.front());
     } else {
-        EXPECT_TRUE(std::any_of(report.warnings.begin(), report.warnings.end(),
-                                [&](const ImportWarning& w) {
-                                    return w.text.find(c.warning) != std::string::npos;
-                                }))
+        EXPECT_TRUE(std::any_of(
+            report.warnings.begin(), report.warnings.end(),
+            [&](const ImportWarning& w) { return w.text.find(c.warning) != std::string::npos; }))
             << c.warning;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corrections, FirstUsul,
-    ::testing::Values(
-        FirstUsulCase{"NoneTheRowDecides",
-                      "",
-                      {U("Sofyan", 2, 4), N("Do5", 1, 2)},
-                      "H4/8u2t120 N11/1 |.",
-                      ""},
-        FirstUsulCase{"ReplacesTheRowsName",
-                      "Nîm Sofyan",
-                      {U("Sofyan", 2, 4), N("Do5", 1, 2)},
-                      "H2/4u0t60 N11/1 |.",
-                      ""},
-        FirstUsulCase{"OnlyTheFirstSection",
-                      "Nîm Sofyan",
-                      {U("Sofyan", 2, 4), N("Do5", 1, 2), U("Sofyan", 4, 4), N("Re5", 1, 1)},
-                      "H2/4u0t60 N11/1 | H4/4u2t60 N12/0 |.",
-                      ""},
-        FirstUsulCase{"FirstUsulRowAfterNotes",
-                      "Nîm Sofyan",
-                      {N("Do5", 1, 4), U("Sofyan", 2, 4), N("Re5", 1, 2)},
-                      "H0/0u-1t0 N11/2 H2/4u0t60 N12/1 |.",
-                      "usul satırından önce"},
-        FirstUsulCase{"OtherBeatsWarned",
-                      "Semâî",
-                      {U("Sofyan", 4, 4), N("Do5", 1, 1)},
-                      "H4/4u-1t60 N11/0 |.",
-                      "başka bir vuruş sayısıyla"}),
-    CaseName<FirstUsulCase>);
+INSTANTIATE_TEST_SUITE_P(Corrections, FirstUsul,
+                         ::testing::Values(FirstUsulCase{"NoneTheRowDecides",
+                                                         "",
+                                                         {U("Sofyan", 2, 4), N("Do5", 1, 2)},
+                                                         "H4/8u2t120 N11/1 |.",
+                                                         ""},
+                                           FirstUsulCase{"ReplacesTheRowsName",
+                                                         "Nîm Sofyan",
+                                                         {U("Sofyan", 2, 4), N("Do5", 1, 2)},
+                                                         "H2/4u0t60 N11/1 |.",
+                                                         ""},
+                                           FirstUsulCase{"OnlyTheFirstSection",
+                                                         "Nîm Sofyan",
+                                                         {U("Sofyan", 2, 4), N("Do5", 1, 2),
+                                                          U("Sofyan", 4, 4), N("Re5", 1, 1)},
+                                                         "H2/4u0t60 N11/1 | H4/4u2t60 N12/0 |.",
+                                                         ""},
+                                           FirstUsulCase{
+                                               "FirstUsulRowAfterNotes",
+                                               "Nîm Sofyan",
+                                               {N("Do5", 1, 4), U("Sofyan", 2, 4), N("Re5", 1, 2)},
+                                               "H0/0u-1t0 N11/2 H2/4u0t60 N12/1 |.",
+                                               "usul satırından önce"},
+                                           FirstUsulCase{"OtherBeatsWarned",
+                                                         "Semâî",
+                                                         {U("Sofyan", 4, 4), N("Do5", 1, 1)},
+                                                         "H4/4u-1t60 N11/0 |.",
+                                                         "başka bir vuruş sayısıyla"}),
+                         CaseName<FirstUsulCase>);
 
 // A row at a quarter-note tempo of `tempo` (its Ms from the duration).
 Row AtTempo(Row r, double tempo) {
@@ -274,10 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {SOFYAN, AtTempo(N("Do5", 1, 1), 72), AtTempo(N("Re5", 1, 1), 71)},
                    "H4/4u2t72 N11/0 | N12/0 |.",
                    ""},
-        FigureCase{"FastHaneKept",
-                   {SOFYAN, AtTempo(N("Do5", 1, 1), 313)},
-                   "H4/4u2t313 N11/0 |.",
-                   ""},
+        FigureCase{
+            "FastHaneKept", {SOFYAN, AtTempo(N("Do5", 1, 1), 313)}, "H4/4u2t313 N11/0 |.", ""},
         FigureCase{"NonsenseRowIgnored",
                    {SOFYAN, AtTempo(N("Do5", 1, 4), 90), AtTempo(N("Re5", 1, 4), 9000),
                     AtTempo(N("Mi5", 1, 4), 90), AtTempo(N("Fa5", 1, 4), 90)},
@@ -666,7 +663,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "başlık satırı"},
         MalformedCase{"Empty", "", "başlık satırı"},
         // More rows than a score may have figures.
-        MalformedCase{"TooLarge", [] {
+        MalformedCase{"TooLarge",
+                      [] {
                           std::string text = HEADER;
                           for (int i = 1; i <= MAX_FIGURES + 1; ++i)
                               text += std::to_string(i) +

@@ -168,10 +168,12 @@ TEST(Mouse, PointsFarOutsideTheWindowAreHeldToTheView) {
     // point on the staff: held to the view on the left, none past the line
     // end, and drawn without overflow.
     for (int x : far) {
-        e.view.OnHover(x, 170);
+        e.commands.OnHover(x, 170);
         e.script.Repaint();
         EXPECT_EQ(e.view.Hover().shown, x < 0) << x;
-        if (x < 0) EXPECT_EQ(e.view.Hover().x, -1000) << x;
+        if (x < 0) {
+            EXPECT_EQ(e.view.Hover().x, -1000) << x;
+        }
     }
     // A drag far above and far below leaves the note where it was.
     Editor d("N8/2");
