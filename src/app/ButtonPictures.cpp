@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "figures/AccidentalSigns.h"
+#include "figures/GlyphTable.h"
 #include "model/Codes.h"
 #include "qt/GlyphAtlas.h"
 #include "view/CommandTable.h"
@@ -97,7 +98,10 @@ void GraceNote(QPainter& p) {
 }
 
 void Rest(QPainter& p, int value) {
-    static constexpr int kGlyphs[] = {434, 434, 422, 425, 424, 423, 428};
+    static constexpr int kGlyphs[] = {GLYPH_REST_WHOLE_HALF,    GLYPH_REST_WHOLE_HALF,
+                                      GLYPH_REST_QUARTER_BAROK, GLYPH_REST_EIGHTH_BAROK,
+                                      GLYPH_REST_16TH_BAROK,    GLYPH_REST_32ND_BAROK,
+                                      GLYPH_REST_64TH_BAROK};
     if (value <= 1) {
         // Whole rest hangs from a line, half rest sits on it.
         p.setPen(QPen(Qt::black, 1));
@@ -301,11 +305,11 @@ void PaintFigureButton(QPainter& p, int command) {
             return;
         }
         case 32837:
-            return Glyph(p, 448, QRectF(1, 3, 12, 14));
+            return Glyph(p, GLYPH_SEGNO, QRectF(1, 3, 12, 14));
         case 32833:
-            return Glyph(p, 450, QRectF(1, 3, 12, 14));
+            return Glyph(p, GLYPH_SEGNO_SECOND, QRectF(1, 3, 12, 14));
         case 32834:
-            return Glyph(p, 451, QRectF(1, 3, 12, 14));
+            return Glyph(p, GLYPH_CODA, QRectF(1, 3, 12, 14));
         case cmd::SECTION:
             Text(p, QRectF(0, 1, 14, 10), QStringLiteral("4"), 10);
             Text(p, QRectF(0, 9, 14, 10), QStringLiteral("4"), 10);
@@ -445,7 +449,7 @@ void PaintStandardButton(QPainter& p, int command) {
             return;
         }
         case 32771:
-            return Glyph(p, 349, QRectF(3, 0.5, 10, 14));  // system: a sharp
+            return Glyph(p, GLYPH_SHARP_BAROK, QRectF(3, 0.5, 10, 14));  // system: a sharp
         case 32774:                                        // sizes
             p.setPen(QPen(Qt::black, 1));
             for (double y : {3.5, 6.5, 9.5}) p.drawLine(QPointF(1, y), QPointF(10, y));
@@ -462,8 +466,8 @@ void PaintStandardButton(QPainter& p, int command) {
         case cmd::LYRICS:
             return Text(p, QRectF(0, 0, 16, 15), QString::fromUtf8("Gü"), 10, true);
         case cmd::KEY_SIGNATURE_DIALOG:
-            Glyph(p, 357, QRectF(1, 1, 6, 13));
-            Glyph(p, 349, QRectF(8, 1, 7, 13));
+            Glyph(p, GLYPH_FLAT_BAROK, QRectF(1, 1, 6, 13));
+            Glyph(p, GLYPH_SHARP_BAROK, QRectF(8, 1, 7, 13));
             return;
         case 57667:  // help topics
             return Text(p, QRectF(0, 0, 16, 15), QStringLiteral("?"), 13, true, QColor(0, 0, 190));
@@ -504,7 +508,7 @@ QIcon ApplicationIcon() {
         p.drawRoundedRect(QRectF(3.5, 1.5, 25, 29), 3, 3);
         p.setPen(QPen(Qt::black, 0.8));
         for (int k = 0; k < 5; ++k) p.drawLine(QPointF(6, 10 + 3.5 * k), QPointF(26, 10 + 3.5 * k));
-        Glyph(p, 188, QRectF(6, 3, 10, 26));
+        Glyph(p, GLYPH_CLEF_BAROK, QRectF(6, 3, 10, 26));
         p.end();
         icon.addPixmap(pixmap);
     }

@@ -74,14 +74,15 @@ void DrawCalligraphicRepeat(int subtype, int x, int y, const DrawContext& dc, Su
     const int top = y - 18 * su;
     switch (subtype) {
         case BAR_REPEAT_START:
-            DrawBitmap(192, x + su, top, dc, surface);
+            DrawBitmap(GLYPH_REPEAT_START_HATTAT, x + su, top, dc, surface);
             break;
         case BAR_REPEAT_END:
-            DrawBitmap(193, dc.metrics.lineEnd - x < 10 * su ? dc.metrics.lineEnd - 4 * su : x + su,
-                       top, dc, surface);
+            DrawBitmap(GLYPH_REPEAT_END_HATTAT,
+                       dc.metrics.lineEnd - x < 10 * su ? dc.metrics.lineEnd - 4 * su : x + su, top,
+                       dc, surface);
             break;
         case BAR_DOUBLE_REPEAT:
-            DrawBitmap(194, x + su, top, dc, surface);
+            DrawBitmap(GLYPH_REPEAT_BOTH_HATTAT, x + su, top, dc, surface);
             break;
         default:
             break;

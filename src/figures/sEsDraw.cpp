@@ -12,20 +12,22 @@ namespace {
 // other style), each with the distance in base units from the staff's y up to
 // the glyph's top.
 struct RestGlyph {
-    int barokId;
+    GlyphId barokId;
     double barokRise;
-    int otherId;
+    GlyphId otherId;
     double otherRise;
 };
 
 constexpr RestGlyph kRests[] = {
-    {434, 26.3, 434, 26.3},  // whole: the bar hangs from the fourth line
-    {434, 24.0, 434, 24.0},  // half: the bar sits on the middle line
-    {422, 28.0, 440, 28.0},  // quarter
-    {425, 25.4, 439, 25.4},  // eighth
-    {424, 25.4, 438, 25.4},  // sixteenth
-    {423, 25.4, 436, 29.4},  // thirty-second
-    {428, 29.4, 437, 29.4},  // sixty-fourth
+    // The whole rest's bar hangs from the fourth line, the half rest's sits on
+    // the middle line.
+    {GLYPH_REST_WHOLE_HALF, 26.3, GLYPH_REST_WHOLE_HALF, 26.3},         // whole
+    {GLYPH_REST_WHOLE_HALF, 24.0, GLYPH_REST_WHOLE_HALF, 24.0},         // half
+    {GLYPH_REST_QUARTER_BAROK, 28.0, GLYPH_REST_QUARTER_HATTAT, 28.0},  // quarter
+    {GLYPH_REST_EIGHTH_BAROK, 25.4, GLYPH_REST_EIGHTH_HATTAT, 25.4},    // eighth
+    {GLYPH_REST_16TH_BAROK, 25.4, GLYPH_REST_16TH_HATTAT, 25.4},        // sixteenth
+    {GLYPH_REST_32ND_BAROK, 25.4, GLYPH_REST_32ND_HATTAT, 29.4},        // thirty-second
+    {GLYPH_REST_64TH_BAROK, 29.4, GLYPH_REST_64TH_HATTAT, 29.4},        // sixty-fourth
 };
 
 }  // namespace

@@ -29,32 +29,32 @@ void DrawOutsideStaffHead(int x, int staffY, int p, const DrawContext& dc, Surfa
         case 0:
         case 2:
         case 4:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, dc, surface);
+            DrawBitmap(GLYPH_LEDGER_HEAD_HATTAT, Trunc(x - 0.8 * bu), y0 - p * su - a, dc, surface);
             break;
         case 1:
         case 3:
-            DrawBitmap(160, x, y0 - p * su - 10 * bu, dc, surface);
+            DrawBitmap(GLYPH_HEAD_STEM_UP_HATTAT, x, y0 - p * su - 10 * bu, dc, surface);
             break;
         case 16:
         case 18:
         case 20:
         case 22:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), y0 - p * su - a, dc, surface);
-            DrawBitmap(149, x, y0 - 16 * su, dc, surface);
+            DrawBitmap(GLYPH_LEDGER_HEAD_HATTAT, Trunc(x - 0.8 * bu), y0 - p * su - a, dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y0 - 16 * su, dc, surface);
             break;
         case 17:
         case 19:
         case 21:
-            DrawBitmap(156, x, y0 - p * su - a, dc, surface);
+            DrawBitmap(GLYPH_HEAD_STEM_DOWN_HATTAT, x, y0 - p * su - a, dc, surface);
             break;
         default:
             break;
     }
     ScopedBrush brush(surface, {COLOR_BLACK});
-    if (p == 19 || p == 21) DrawBitmap(162, x, y0 - 35 * bu, dc, surface);
+    if (p == 19 || p == 21) DrawBitmap(GLYPH_STEM_HATTAT, x, y0 - 35 * bu, dc, surface);
     // Strokes above come first; a low note has none, so its stem piece may
     // precede all of its strokes.
-    if (p < 5) DrawBitmap(149, x, y0 - 17 * bu, dc, surface);
+    if (p < 5) DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y0 - 17 * bu, dc, surface);
     // The stem pieces reach from the staff; a head further out is joined.
     const int headY = y0 - (p + 1) * su;
     if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 17 * bu + 81 * su / 30, dc, surface);
@@ -95,7 +95,7 @@ void DrawBarokNote(const sGrup& g, int i, const DrawContext& dc, Surface& surfac
     const int su = dc.metrics.stepUnit;
     const int x = g.xs[At(i)], h = g.heights[At(i)], p = h / su;
     const int y0 = g.groupY;
-    DrawBitmap(168, x + su, y0 - h - 2 * su, dc, surface);
+    DrawBitmap(GLYPH_HEAD_BLACK_BAROK, x + su, y0 - h - 2 * su, dc, surface);
     const int from = y0 - h - su;
     if (g.stemsUp) {
         const int outer = x + Trunc(3.4 * su), inner = outer - Trunc(0.2 * su);
@@ -154,7 +154,8 @@ void DrawHattat1Note(const sGrup& g, int i, const DrawContext& dc, Surface& surf
     }
     const bool up = g.stemsUp != 0;
     const int d = Trunc(g.groupY - h - (up ? 2.6 : 1.5) * su);
-    DrawBitmap(up ? 171 : 173, Trunc(x + 0.2 * su), d, dc, surface);
+    DrawBitmap(up ? GLYPH_BEAMED_HEAD_UP_HATTAT : GLYPH_BEAMED_HEAD_DOWN_HATTAT,
+               Trunc(x + 0.2 * su), d, dc, surface);
     const int from = Trunc(d + HattatHeadOffset(up, su));
     if (up) {
         const int p0 = x + 2 * su;
@@ -176,7 +177,7 @@ void DrawHattat2Note(const sGrup& g, int i, const DrawContext& dc, Surface& surf
     }
     const bool up = g.stemsUp != 0;
     const int d = Trunc(g.groupY - h - (up ? 1.9 : 1.7) * su);
-    DrawBitmap(p % 2 != 0 ? 164 : 165, x, d, dc, surface);
+    DrawBitmap(p % 2 != 0 ? GLYPH_HEAD_ODD_HATTAT2 : GLYPH_HEAD_EVEN_HATTAT2, x, d, dc, surface);
     const int from = Trunc(d + HattatHeadOffset(up, su));
     if (up) {
         const int p0 = Trunc(x + 1.4 * su);

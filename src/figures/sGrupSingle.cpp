@@ -21,12 +21,12 @@ void DrawBarokSingle(int x, int y0, int h, int flags, const DrawContext& dc, Sur
     const int p = h / su;
     const int ledgerWidth = surface.IsPrinting() ? su / 3 : 4;
     if (p > 15) {
-        DrawBitmap(168, x + su, y0 - h - 2 * su, dc, surface);
-        DrawBitmap(183, x + su, y0 - 15 * su, dc, surface);
+        DrawBitmap(GLYPH_HEAD_BLACK_BAROK, x + su, y0 - h - 2 * su, dc, surface);
+        DrawBitmap(GLYPH_FLAG_DOWN_BAROK, x + su, y0 - 15 * su, dc, surface);
         DrawFlagStem(Trunc(x + 1.17 * su), Trunc(x + 1.34 * su), y0 - h - su, y0 - 9 * su, surface);
         int q = y0 - 15 * su + Trunc(3.5 * su);
         for (int k = 1; k < flags; ++k, q += Trunc(2.9 * su))
-            DrawBitmap(180, x + su, q, dc, surface);
+            DrawBitmap(GLYPH_FLAG_EXTRA_DOWN_BAROK, x + su, q, dc, surface);
         ScopedPen pen(surface, {ledgerWidth, COLOR_BLACK});
         for (int s = 17; s <= p + 1; s += 2) {
             const int left = Trunc(x + 0.45 * su);
@@ -35,24 +35,24 @@ void DrawBarokSingle(int x, int y0, int h, int flags, const DrawContext& dc, Sur
         }
     } else if (p >= STAFF_T) {
         const int top = y0 - h - 2 * su;
-        DrawBitmap(179, x + su, top, dc, surface);
+        DrawBitmap(GLYPH_EIGHTH_DOWN_BAROK, x + su, top, dc, surface);
         int q = top + Trunc(5.5 * su);
         for (int k = 1; k < flags; ++k, q += Trunc(2.9 * su))
-            DrawBitmap(180, x + su, q, dc, surface);
+            DrawBitmap(GLYPH_FLAG_EXTRA_DOWN_BAROK, x + su, q, dc, surface);
     } else if (p >= 5) {
         const int top = y0 - h - 8 * su;
-        DrawBitmap(181, Trunc(x + 0.5 * su), top, dc, surface);
+        DrawBitmap(GLYPH_EIGHTH_UP_BAROK, Trunc(x + 0.5 * su), top, dc, surface);
         int q = top - Trunc(2.8 * su);
         for (int k = 1; k < flags; ++k, q -= Trunc(2.8 * su))
-            DrawBitmap(182, Trunc(x + 2.5 * su), q, dc, surface);
+            DrawBitmap(GLYPH_FLAG_EXTRA_UP_BAROK, Trunc(x + 2.5 * su), q, dc, surface);
     } else {
-        DrawBitmap(168, Trunc(x + 0.5 * su), y0 - h - 2 * su, dc, surface);
-        DrawBitmap(184, Trunc(x + 0.5 * su), y0 - 13 * su, dc, surface);
+        DrawBitmap(GLYPH_HEAD_BLACK_BAROK, Trunc(x + 0.5 * su), y0 - h - 2 * su, dc, surface);
+        DrawBitmap(GLYPH_FLAG_UP_BAROK, Trunc(x + 0.5 * su), y0 - 13 * su, dc, surface);
         DrawFlagStem(Trunc(x + 2.67 * su), Trunc(x + 2.84 * su), y0 - 13 * su, y0 - h - su,
                      surface);
         int q = y0 - 13 * su - Trunc(2.8 * su);
         for (int k = 1; k < flags; ++k, q -= Trunc(2.8 * su))
-            DrawBitmap(182, Trunc(x + 2.5 * su), q, dc, surface);
+            DrawBitmap(GLYPH_FLAG_EXTRA_UP_BAROK, Trunc(x + 2.5 * su), q, dc, surface);
         ScopedPen pen(surface, {ledgerWidth, COLOR_BLACK});
         for (int s = 5; s > p; s -= 2) {
             surface.MoveTo(x, y0 - s * su);
@@ -94,10 +94,10 @@ void DrawHattat1Single(int x, int y0, int h, int flags, const DrawContext& dc, S
         r = OutsideStemEnd(y0, p, su);
     } else if (p < STAFF_T) {
         r = y0 - p * su - Trunc(4.7 * su);
-        DrawBitmap(134, x, r, dc, surface);
+        DrawBitmap(GLYPH_QUARTER_UP_HATTAT, x, r, dc, surface);
     } else {
         r = y0 - (p + 2) * su;
-        DrawBitmap(131, x, r, dc, surface);
+        DrawBitmap(GLYPH_QUARTER_DOWN_HATTAT, x, r, dc, surface);
     }
     DrawHattatFlags(x, r, p, flags, dc, surface);
 }
@@ -112,12 +112,13 @@ void DrawHattat2Single(int x, int y0, int h, int flags, const DrawContext& dc, S
         r = OutsideStemEnd(y0, p, su);
     } else {
         const int d = Trunc(y0 - (p + 1.8) * su);
-        DrawBitmap(p % 2 != 0 ? 164 : 165, x, d, dc, surface);
+        DrawBitmap(p % 2 != 0 ? GLYPH_HEAD_ODD_HATTAT2 : GLYPH_HEAD_EVEN_HATTAT2, x, d, dc,
+                   surface);
         if (p < STAFF_T) {
-            DrawBitmap(149, x, d - 5 * bu, dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, d - 5 * bu, dc, surface);
             r = y0 - p * su - Trunc(4.7 * su);
         } else {
-            DrawBitmap(149, x - bu, d + Trunc(4.1 * bu), dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x - bu, d + Trunc(4.1 * bu), dc, surface);
             r = y0 - (p + 2) * su;
         }
     }

@@ -18,18 +18,18 @@ int Digits(int v) {
 
 // The metronome mark's note picture for the beat unit; a quarter when the
 // unit is not one of the other note values.
-int MetronomeGlyph(int unit) {
+GlyphId MetronomeGlyph(int unit) {
     switch (unit) {
         case 1:
         case 2:
-            return 446;
+            return GLYPH_METRONOME_HALF;
         case 8:
-            return 443;
+            return GLYPH_METRONOME_EIGHTH;
         case 16:
         case 32:
-            return 445;
+            return GLYPH_METRONOME_SIXTEENTH;
         default:
-            return 444;
+            return GLYPH_METRONOME_QUARTER;
     }
 }
 

@@ -19,5 +19,5 @@ void sNokta::Draw(FigureSpan figures, int index, const DrawContext& dc, Surface&
     // A note on a line gets its dot in the space below; a note in a space
     // gets it level with the head.
     const int top = y - staffPos * su - (staffPos % 2 == 0 ? bu : 3 * bu);
-    DrawBitmap(421, left, top, dc, surface);
+    DrawBitmap(GLYPH_DOT, left, top, dc, surface);
 }

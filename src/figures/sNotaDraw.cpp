@@ -36,11 +36,13 @@ void DrawBarok(const sNota& n, const DrawContext& dc, Surface& surface) {
     const int x = n.x, y = n.y, p = n.staffPos, v = n.value;
     const int top = y - p * su;
     if (v == 0)
-        DrawBitmap(139, x + bu, top - Trunc(4.0 * bu), dc, surface);
+        DrawBitmap(GLYPH_WHOLE_BAROK, x + bu, top - Trunc(4.0 * bu), dc, surface);
     else if (p >= STAFF_T)
-        DrawBitmap(v == 1 ? 143 : 142, x + su, top - Trunc(4.1 * bu), dc, surface);
+        DrawBitmap(v == 1 ? GLYPH_HALF_DOWN_BAROK : GLYPH_QUARTER_DOWN_BAROK, x + su,
+                   top - Trunc(4.1 * bu), dc, surface);
     else
-        DrawBitmap(v == 1 ? 144 : 145, x + bu, top - Trunc(18.7 * bu), dc, surface);
+        DrawBitmap(v == 1 ? GLYPH_HALF_UP_BAROK : GLYPH_QUARTER_UP_BAROK, x + bu,
+                   top - Trunc(18.7 * bu), dc, surface);
 
     // Half and quarter notes shorten their ledger lines by one base unit, on
     // the left above the staff and on the right below it; whole notes take
@@ -54,8 +56,10 @@ void DrawBarok(const sNota& n, const DrawContext& dc, Surface& surface) {
         surface.LineTo(right, y - h * su);
     });
 
-    if (v > 0 && p > 17) DrawBitmap(146, x + su, y - 33 * bu, dc, surface);
-    if (v > 0 && p < 4) DrawBitmap(147, x + bu, Trunc(y - 24.5 * bu), dc, surface);
+    if (v > 0 && p > 17)
+        DrawBitmap(GLYPH_STEM_EXTENSION_DOWN_BAROK, x + su, y - 33 * bu, dc, surface);
+    if (v > 0 && p < 4)
+        DrawBitmap(GLYPH_STEM_EXTENSION_UP_BAROK, x + bu, Trunc(y - 24.5 * bu), dc, surface);
 }
 
 // Quarter notes of both Hattat styles above or below the staff: their heads
@@ -70,28 +74,28 @@ void DrawHattatOutsideQuarter(const sNota& n, const DrawContext& dc, Surface& su
     switch (p) {
         case 1:
         case 3:
-            DrawBitmap(160, x, y - p * su - 10 * bu, dc, surface);
+            DrawBitmap(GLYPH_HEAD_STEM_UP_HATTAT, x, y - p * su - 10 * bu, dc, surface);
             break;
         case 16:
         case 18:
         case 20:
         case 22:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), head, dc, surface);
-            DrawBitmap(149, x, y - 14 * su - a, dc, surface);
+            DrawBitmap(GLYPH_LEDGER_HEAD_HATTAT, Trunc(x - 0.8 * bu), head, dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y - 14 * su - a, dc, surface);
             break;
         case 17:
         case 19:
         case 21:
-            DrawBitmap(156, x, head, dc, surface);
+            DrawBitmap(GLYPH_HEAD_STEM_DOWN_HATTAT, x, head, dc, surface);
             break;
         default:
-            DrawBitmap(150, Trunc(x - 0.8 * bu), head, dc, surface);
+            DrawBitmap(GLYPH_LEDGER_HEAD_HATTAT, Trunc(x - 0.8 * bu), head, dc, surface);
             break;
     }
-    if (p == 19 || p == 21) DrawBitmap(162, x, y - 35 * bu, dc, surface);
+    if (p == 19 || p == 21) DrawBitmap(GLYPH_STEM_HATTAT, x, y - 35 * bu, dc, surface);
     // A low note has strokes below the staff only, so its stem piece may come
     // before all of its strokes.
-    if (p < 5) DrawBitmap(149, x, y - 17 * bu, dc, surface);
+    if (p < 5) DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y - 17 * bu, dc, surface);
     // The stem pieces reach from the staff; a head further out is joined.
     const int headY = y - (p + 1) * su;
     if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y - 17 * bu + 81 * su / 30, dc, surface);
@@ -111,20 +115,20 @@ void DrawHattat1(const sNota& n, const DrawContext& dc, Surface& surface) {
         if (IsOutsideStaff(p))
             DrawHattatOutsideQuarter(n, dc, surface);
         else if (p >= STAFF_T)
-            DrawBitmap(131, x, y - p * su - Trunc(4.1 * bu), dc, surface);
+            DrawBitmap(GLYPH_QUARTER_DOWN_HATTAT, x, y - p * su - Trunc(4.1 * bu), dc, surface);
         else
-            DrawBitmap(134, x, y - p * su - 9 * bu, dc, surface);
+            DrawBitmap(GLYPH_QUARTER_UP_HATTAT, x, y - p * su - 9 * bu, dc, surface);
         return;
     }
     const int a = Trunc(4.5 * bu);
     const int b = Trunc(11.8 * bu);
     if (v == 0)
-        DrawBitmap(132, x, y - p * su - a, dc, surface);
+        DrawBitmap(GLYPH_WHOLE_HEAD_HATTAT, x, y - p * su - a, dc, surface);
     else if (p >= STAFF_T)
-        DrawBitmap(133, x, y - p * su - a, dc, surface);
+        DrawBitmap(GLYPH_HALF_DOWN_HATTAT, x, y - p * su - a, dc, surface);
     else
-        DrawBitmap(135, x, y - p * su - b, dc, surface);
-    if (v == 1 && p > 18) DrawBitmap(163, x, y - 37 * bu, dc, surface);
+        DrawBitmap(GLYPH_HALF_UP_HATTAT, x, y - p * su - b, dc, surface);
+    if (v == 1 && p > 18) DrawBitmap(GLYPH_STEM_LONG_HATTAT, x, y - 37 * bu, dc, surface);
     DrawCalligraphicLedgers(x - bu, 3 * su, y, p + 1, p, dc, surface);
 }
 
@@ -138,21 +142,24 @@ void DrawHattat2(const sNota& n, const DrawContext& dc, Surface& surface) {
             return;
         }
         const int head = Trunc(y - (p + 1.8) * su);
-        DrawBitmap(p % 2 == 0 ? 165 : 164, x, head, dc, surface);
+        DrawBitmap(p % 2 == 0 ? GLYPH_HEAD_EVEN_HATTAT2 : GLYPH_HEAD_ODD_HATTAT2, x, head, dc,
+                   surface);
         if (p >= STAFF_T)
-            DrawBitmap(149, x - bu, head + Trunc(4.1 * bu), dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x - bu, head + Trunc(4.1 * bu), dc, surface);
         else
-            DrawBitmap(149, x, head - 5 * bu, dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, head - 5 * bu, dc, surface);
         return;
     }
     const int a = Trunc(4.5 * bu);
-    DrawBitmap(132, x, y - p * su - a, dc, surface);
+    DrawBitmap(GLYPH_WHOLE_HEAD_HATTAT, x, y - p * su - a, dc, surface);
     if (v == 1) {
         if (p >= STAFF_T)
-            DrawBitmap(149, x, y - p * su + Trunc(a * 0.3), dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y - p * su + Trunc(a * 0.3), dc, surface);
         else
-            DrawBitmap(149, x, y - p * su - Trunc(11.8 * bu), dc, surface);
-        if (p > 18) DrawBitmap(163, Trunc(x - 1.2 * bu), Trunc(y - 37.5 * bu), dc, surface);
+            DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y - p * su - Trunc(11.8 * bu), dc, surface);
+        if (p > 18)
+            DrawBitmap(GLYPH_STEM_LONG_HATTAT, Trunc(x - 1.2 * bu), Trunc(y - 37.5 * bu), dc,
+                       surface);
     }
     DrawCalligraphicLedgers(x - bu, 3 * su, y, p + 1, p, dc, surface);
 }
@@ -161,7 +168,8 @@ void DrawGraceNote(const sNota& n, NoteStyle style, const DrawContext& dc, Surfa
     const int su = dc.metrics.stepUnit;
     const int bu = dc.metrics.baseUnit;
     const int x = n.x, y = n.y, p = n.staffPos;
-    DrawBitmap(style == BAROK ? 419 : 420, x + su, y - (p * su + 11 * bu), dc, surface);
+    DrawBitmap(style == BAROK ? GLYPH_GRACE_BAROK : GLYPH_GRACE_HATTAT, x + su,
+               y - (p * su + 11 * bu), dc, surface);
     const int width = surface.IsPrinting() ? su / 8 : 3;
     DrawStraightLedgers(p, width, surface, [&](int h) {
         surface.MoveTo(x + bu, y - h * su);
@@ -183,7 +191,7 @@ void DrawArticulation(const sNota& n, NoteStyle style, const DrawContext& dc, Su
     int xa = style == BAROK ? n.x : n.x - su;
     if (p <= STAFF_T && v > 0) xa += bu;
 
-    if (code == 1 || code == 5) DrawBitmap(452, xa + bu, ya - 36 * bu, dc, surface);
+    if (code == 1 || code == 5) DrawBitmap(GLYPH_FERMATA, xa + bu, ya - 36 * bu, dc, surface);
     if (code == 2 || code == 6) {
         ScopedBrush brush(surface, {COLOR_BLACK});
         surface.Ellipse(xa + 2 * su, Trunc(ya - 17.25 * su), Trunc(xa + 2.75 * su),

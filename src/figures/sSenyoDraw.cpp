@@ -18,13 +18,13 @@ void sSenyo::Draw(FigureSpan, int, const DrawContext& dc, Surface& surface) {
             break;
         }
         case SENYO:
-            DrawBitmap(448, x, y - 20 * s, dc, surface);
+            DrawBitmap(GLYPH_SEGNO, x, y - 20 * s, dc, surface);
             break;
         case KODA:
-            DrawBitmap(451, x, y - 20 * s, dc, surface);
+            DrawBitmap(GLYPH_CODA, x, y - 20 * s, dc, surface);
             break;
         case SENYO2:
-            DrawBitmap(450, x, y - 20 * s, dc, surface);
+            DrawBitmap(GLYPH_SEGNO_SECOND, x, y - 20 * s, dc, surface);
             break;
         default:
             break;
