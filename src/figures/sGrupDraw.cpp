@@ -57,7 +57,9 @@ void DrawOutsideStaffHead(int x, int staffY, int p, const DrawContext& dc, Surfa
     if (p < 5) DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y0 - 17 * bu, dc, surface);
     // The stem pieces reach from the staff; a head further out is joined.
     const int headY = y0 - (p + 1) * su;
-    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 17 * bu + 81 * su / 30, dc, surface);
+    if (p < 5 && p % 2 == 0)
+        JoinStemToHead(x, headY, y0 - 17 * bu + DrawnHeight(GLYPH_STEM_SHORT_HATTAT, dc), dc,
+                       surface);
     if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y0 - 16 * su, dc, surface);
     DrawCalligraphicLedgers(x, 2 * su, y0, p, p + 1, dc, surface);
 }

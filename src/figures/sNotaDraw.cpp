@@ -98,7 +98,9 @@ void DrawHattatOutsideQuarter(const sNota& n, const DrawContext& dc, Surface& su
     if (p < 5) DrawBitmap(GLYPH_STEM_SHORT_HATTAT, x, y - 17 * bu, dc, surface);
     // The stem pieces reach from the staff; a head further out is joined.
     const int headY = y - (p + 1) * su;
-    if (p < 5 && p % 2 == 0) JoinStemToHead(x, headY, y - 17 * bu + 81 * su / 30, dc, surface);
+    if (p < 5 && p % 2 == 0)
+        JoinStemToHead(x, headY, y - 17 * bu + DrawnHeight(GLYPH_STEM_SHORT_HATTAT, dc), dc,
+                       surface);
     if (p > 15 && p % 2 == 0) JoinStemToHead(x, headY, y - 14 * su - a, dc, surface);
     DrawCalligraphicLedgers(x, 2 * su, y, p, p + 1, dc, surface);
 }
