@@ -15,7 +15,7 @@
 #include "model/sSenyo.h"
 #include "perform/MidiBuilder.h"
 #include "perform/MidiFile.h"
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 namespace {
 

@@ -10,8 +10,9 @@ build=${1:-build/debug}
 shift || true
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure first"; exit 2; }
 if [ $# -eq 0 ]; then
-  set -- $(git ls-files 'src/model/*.cpp' 'src/figures/*.cpp' 'src/view/*.cpp' 'src/perform/*.cpp' \
-    'src/check/*.cpp' 'src/dialogs/*.cpp' 'src/interchange/*.cpp')
+  set -- $(git ls-files 'src/model/*.cpp' 'src/walk/*.cpp' 'src/figures/*.cpp' 'src/view/*.cpp' \
+    'src/perform/*.cpp' 'src/check/*.cpp' 'src/commands/*.cpp' 'src/dialogs/*.cpp' \
+    'src/interchange/*.cpp')
 fi
 tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14)
 out=$(mktemp)

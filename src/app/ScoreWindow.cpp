@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
-#include <iterator>
 #include <algorithm>
+#include <iterator>
 
 #include "app/ErrorListWindow.h"
 #include "app/KeyInput.h"
@@ -20,8 +20,8 @@
 #include "app/Printing.h"
 #include "audio/FluidSequencer.h"
 #include "check/CheckCommands.h"
+#include "commands/PlayCommands.h"
 #include "perform/MidiDialog.h"
-#include "perform/PerformCommands.h"
 #include "qt/QtSurface.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "app/QtPorts.h"
 #include "dialogs/ScoreDialogs.h"
 #include "model/CRuvenkDoc.h"
-#include "perform/sIcra.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
 #include "view/EditHistory.h"
 #include "view/ScoreEditor.h"
+#include "walk/sIcra.h"
 
 class ErrorListWindow;
 class MainFrame;

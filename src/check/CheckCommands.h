@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "check/MetricCheck.h"
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 class CRuvenkDoc;
 class Prompter;

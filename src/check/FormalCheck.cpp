@@ -2,8 +2,8 @@
 
 #include "model/sEs.h"
 #include "model/sNota.h"
-#include "perform/Durations.h"
-#include "perform/sIcra.h"
+#include "walk/Durations.h"
+#include "walk/sIcra.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "model/CRuvenkDoc.h"
 #include "model/ScoreFile.h"
 #include "perform/MidiFile.h"
-#include "perform/sIcra.h"
 #include "view/Metrics.h"
+#include "walk/sIcra.h"
 
 namespace {
 

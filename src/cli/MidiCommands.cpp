@@ -9,9 +9,9 @@
 #include "cli/CliModules.h"
 #include "cli/PerformCli.h"
 #include "cli/WaitingStopWindow.h"
+#include "commands/PlayCommands.h"
 #include "model/ScoreFile.h"
 #include "perform/MidiDialog.h"
-#include "perform/PerformCommands.h"
 
 namespace {
 

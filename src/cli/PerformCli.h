@@ -10,9 +10,9 @@
 #include "cli/CliCommon.h"
 #include "cli/CliLayout.h"
 #include "perform/MidiChoices.h"
-#include "perform/sIcra.h"
 #include "platform/FileChooser.h"
 #include "platform/Prompter.h"
+#include "walk/sIcra.h"
 
 // Message boxes on the command line: the text goes to standard error, a
 // question is answered Yes (as "--listen" answers the one about a missing metre).

@@ -6,8 +6,8 @@
 
 #include "check/CheckCommands.h"
 #include "cli/PerformCli.h"
-#include "perform/sIcra.h"
 #include "view/Metrics.h"
+#include "walk/sIcra.h"
 
 int RunWalk(const Args& given) {
     Args args = given;

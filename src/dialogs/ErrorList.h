@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 class Beeper;
 class CRuvenkDoc;

@@ -22,7 +22,7 @@
 #include "model/sNokta.h"
 #include "model/sNota.h"
 #include "model/sSenyo.h"
-#include "perform/Durations.h"
+#include "walk/Durations.h"
 
 namespace {
 

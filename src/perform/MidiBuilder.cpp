@@ -5,9 +5,9 @@
 #include "model/sAyirgac.h"
 #include "model/sEs.h"
 #include "model/sNota.h"
-#include "perform/Durations.h"
 #include "perform/ExactTuning.h"
-#include "perform/sIcra.h"
+#include "walk/Durations.h"
+#include "walk/sIcra.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "model/ScoreFile.h"
 #include "perform/MidiDialog.h"
 #include "perform/TempMidiFile.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

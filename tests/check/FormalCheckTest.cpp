@@ -4,8 +4,8 @@
 
 #include "check/FormalCheck.h"
 #include "model/CRuvenkDoc.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "check/CheckCommands.h"
 #include "check/MetricCheck.h"
 #include "model/CRuvenkDoc.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

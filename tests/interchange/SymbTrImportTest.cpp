@@ -15,7 +15,7 @@
 #include "model/Catalogue.h"
 #include "model/sKayit.h"
 #include "perform/MidiBuilder.h"
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 namespace {
 

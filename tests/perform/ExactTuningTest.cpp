@@ -10,8 +10,8 @@
 #include "model/KomaTables.h"
 #include "perform/ExactTuning.h"
 #include "perform/MidiBuilder.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "model/CRuvenkDoc.h"
 #include "perform/MidiBuilder.h"
 #include "perform/MidiFile.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

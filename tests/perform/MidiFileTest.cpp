@@ -5,8 +5,8 @@
 #include "model/CRuvenkDoc.h"
 #include "perform/MidiDialog.h"
 #include "perform/MidiFile.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

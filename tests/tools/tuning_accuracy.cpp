@@ -5,13 +5,14 @@
 // and compared with the note's 53-tone pitch. Prints the count, the mean and
 // the worst error in cents of each tuning.
 // Usage: tuning_accuracy [--notes] [SOUNDFONT]
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "audio/FluidSequencer.h"
@@ -22,8 +23,8 @@
 #include "perform/MidiDialog.h"
 #include "perform/MidiFile.h"
 #include "perform/TempMidiFile.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 #include <algorithm>
 

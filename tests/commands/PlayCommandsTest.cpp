@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "check/CheckCommands.h"
+#include "commands/PlayCommands.h"
 #include "model/CRuvenkDoc.h"
 #include "model/ScoreFile.h"
 #include "perform/MidiDialog.h"
 #include "perform/MidiFile.h"
-#include "perform/PerformCommands.h"
 #include "perform/PlaybackFakes.h"
 #include "support/PerformScore.h"
 #include "support/Recorders.h"

@@ -1,7 +1,10 @@
 // The commands that make sound, framework-free: "&Midi Yap" (check, then the
 // MIDI dialog) and "&Dinle" (check the score or the marked selection, then
-// play it at once with fixed choices). Findings are handed back for the error
-// list; messages and questions go through the Prompter.
+// play it at once with fixed choices). They sit above the checks and the MIDI
+// builder, which know nothing of each other: every run walks the score once
+// with one walker, checks it, and plays or opens the dialog only when the
+// checks found nothing. Findings are handed back for the error list; messages
+// and questions go through the Prompter.
 #pragma once
 
 #include <functional>
@@ -9,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "perform/Listening.h"
 #include "perform/MidiBuilder.h"
 #include "perform/MidiChoices.h"
 #include "perform/PlayMidiFile.h"
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 class CRuvenkDoc;
 class MidiDialog;
@@ -22,22 +26,6 @@ struct CommandResult {
     enum Status { Done, Findings, Refused } status = Done;
     std::vector<Finding> findings;  // for the error list, with Findings
 };
-
-// Walker range first <= i < end; `selection` when it is the marked selection.
-struct PerformRange {
-    int first = 0;
-    int end = 0;
-    bool selection = false;
-};
-
-// The figures "&Dinle" plays: the marked selection (the figure before each of
-// the two insertion points and everything between them), else the whole score.
-PerformRange ListeningRange(const CRuvenkDoc& doc);
-
-// The fixed choices of "&Dinle": "Mansur", "Klasik gitar", "Shakuhachi",
-// kudüm on, volumes 90, tempo 60 with base tempo 60 (every metronome mark
-// plays at its written speed), the time signature of a fresh dialog.
-MidiSettings ListeningSettings();
 
 struct ListeningFile {
     CommandResult result;

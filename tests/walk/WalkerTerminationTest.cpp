@@ -8,8 +8,8 @@
 #include "check/CheckCommands.h"
 #include "model/CRuvenkDoc.h"
 #include "perform/MidiBuilder.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 

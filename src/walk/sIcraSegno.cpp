@@ -2,7 +2,7 @@
 // later jumps back to it once, a section marker that ends the passage or a
 // coda sign leads on after the jump-back point, and the final barline closes
 // the level.
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 bool sIcra::InSecondPass() const {
     const SegnoLevel& level = levels_[static_cast<std::size_t>(depth_)];

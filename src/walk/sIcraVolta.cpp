@@ -3,7 +3,7 @@
 // a segno, and voltas whose repeat is made by a segno, S [1 B ] S [2 C ].
 #include <algorithm>
 
-#include "perform/sIcra.h"
+#include "walk/sIcra.h"
 
 int sIcra::SkipBarlines(int i) const {
     while (i < end_ - 1) {

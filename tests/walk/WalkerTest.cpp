@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/CRuvenkDoc.h"
-#include "perform/sIcra.h"
 #include "support/PerformScore.h"
+#include "walk/sIcra.h"
 
 namespace {
 
