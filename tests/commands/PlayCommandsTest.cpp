@@ -1,5 +1,7 @@
 // The commands that make sound and the checks' commands, through doubles of
-// the ports: messages, questions, the temporary file, the sequencer.
+// the ports: messages, questions, the temporary file, the sequencer. The
+// commands that make sound check the score first and play nothing, open no
+// dialog and ask nothing when the checks find a fault.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -212,6 +214,45 @@ TEST_F(Commands, ListenCommandReportsFindings) {
     ASSERT_EQ(r.findings.size(), 1u);
     EXPECT_EQ(r.findings[0].code, 10);
     EXPECT_TRUE(sequencer.calls.empty());
+}
+
+TEST_F(Commands, PlayingStopsAtTheFindingsOfBothChecks) {
+    // Formal findings come first, then the metric ones; findings go before the
+    // question about a missing metre and before the refusal of "&Midi Yap".
+    struct Case {
+        const char* score;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"H4/4 ( 4*a |", {10}},           // formal: a tie that does not close
+        {"H4/4 3*a |", {6}},              // metric: a short measure
+        {"H4/4 3*a | 4*a ( |", {10, 6}},  // both: the formal one first
+        {"( 4*a", {10}},                  // no metre: the finding, not the question
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        perform_test::BuildScore(doc, c.score);
+        prompter.messages.clear();
+        prompter.answers = {MessageAnswer::Yes};
+        int opened = 0;
+        for (const CommandResult& r :
+             {ListenCommand(doc, prompter, ports), MidiYap([&](MidiDialog&) { ++opened; })}) {
+            EXPECT_EQ(r.status, CommandResult::Findings);
+            std::vector<int> codes;
+            for (const Finding& f : r.findings) codes.push_back(f.code);
+            EXPECT_EQ(codes, c.codes);
+        }
+        EXPECT_EQ(opened, 0);
+        EXPECT_TRUE(sequencer.calls.empty());
+        EXPECT_TRUE(prompter.messages.empty());
+    }
+    // A marked selection is checked formally only: its short measure plays.
+    perform_test::BuildScore(doc, "H4/4 3*a |");
+    doc.markIndex = 1;
+    doc.cursorIndex = doc.FigureCount();
+    EXPECT_EQ(ListenCommand(doc, prompter, ports).status, CommandResult::Done);
+    EXPECT_EQ(sequencer.calls, (std::vector<std::string>{"open", "play", "close"}));
+    doc.markIndex = -1;
 }
 
 TEST_F(Commands, CheckCommandsReportACleanScore) {
