@@ -219,15 +219,9 @@ void Volta(QPainter& p, bool start) {
 
 // The sign a button of one accidental system shows.
 void Accidental(QPainter& p, int system, int code) {
-    const int shape = SignShapeFor(system, code);
-    if (shape < 0) return;
+    const int shape = CodeShape(SystemRowOf(system), code);
+    if (shape == SHAPE_NONE) return;
     Glyph(p, SignPictureFor(shape, true, false).glyph, QRectF(3, 2, 8, 16));
-}
-
-int SystemOfButton(int command) {
-    if (command >= 32810 && command <= 32817) return SYSTEM_AREL_EZGI;
-    if (command >= 32890 && command <= 32898) return SYSTEM_RAUF_YEKTA;
-    return SYSTEM_TORE_KARADENIZ;
 }
 
 void DeleteArrow(QPainter& p, bool left) {
@@ -249,7 +243,7 @@ void PaintFigureButton(QPainter& p, int command) {
     if (int k = KomaAmountOf(command); k > 0)
         return Text(p, QRectF(0, 2, 14, 16), QString::number(k), 12, true, QColor(0, 0, 190));
     if (int code = AccidentalCodeOf(command); code >= 0)
-        return Accidental(p, SystemOfButton(command), code);
+        return Accidental(p, AccidentalButtonSystem(command), code);
     if (BarlineSubtypeOf(command) >= 0 && command != 32796 && command != 32797 &&
         command != 32835 && command != 32836)
         return Barline(p, command);

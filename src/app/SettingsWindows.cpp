@@ -10,14 +10,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 
 #include "app/DialogWidgets.h"
 #include "app/DialogWindowsQt.h"
 
 namespace {
 
-QButtonGroup* RadioGroup(QGroupBox* box, const std::array<std::string_view, 5>& labels,
-                         std::initializer_list<int> ids) {
+QButtonGroup* RadioGroup(QGroupBox* box, std::span<const std::string_view> labels,
+                         std::span<const int> ids) {
     auto* group = new QButtonGroup(box);
     auto* layout = new QVBoxLayout(box);
     int n = 0;
@@ -36,10 +37,10 @@ DialogResult QtDialogWindows::RunSystem(SystemDialog& logic) {
     SetCaption(&dialog, SystemDialog::CAPTION);
     auto* systemsBox = new QGroupBox(QStringLiteral("Arizalar"), &dialog);
     QButtonGroup* systems =
-        RadioGroup(systemsBox, SystemDialog::SYSTEM_LABELS, {1022, 1026, 1023, 1024, 1025});
+        RadioGroup(systemsBox, SystemDialog::SYSTEM_LABELS, SystemDialog::SYSTEM_CONTROLS);
     auto* stylesBox = new QGroupBox(QStringLiteral("Stil"), &dialog);
     QButtonGroup* styles =
-        RadioGroup(stylesBox, SystemDialog::STYLE_LABELS, {1011, 1013, 1014, 1012, 1015});
+        RadioGroup(stylesBox, SystemDialog::STYLE_LABELS, SystemDialog::STYLE_CONTROLS);
     for (int s = 0; s < 5; ++s) styles->button(s)->setEnabled(SystemDialog::IsStyleOffered(s));
 
     auto* featuresBox = new QGroupBox(QString::fromUtf8("Özellikler"), &dialog);

@@ -1,6 +1,5 @@
 #include "dialogs/KeySignatureDialog.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "figures/GlyphTable.h"
@@ -55,14 +54,14 @@ void KeySignatureDialog::Open(const CRuvenkDoc& doc) {
     settings_ = SettingsOf(doc);
     const int n = doc.KeySignatureCount();
     if (n == 0) return;
-    const int system = std::clamp(settings_.accidentalSystem, 0, SYSTEM_COUNT - 1);
-    const int skip = doc.KeyEntry(0)->symbols[system] == KEY_NATURAL ? 1 : 0;
+    const int system = settings_.accidentalSystem;
+    const int skip = doc.KeyEntry(0)->SymbolIn(system) == KEY_NATURAL ? 1 : 0;
     for (int i = 0; i < EDITS; ++i) {
         std::string text;
         if (const sAriza* e = doc.KeyEntry(i + skip)) {
             if (e->staffPos >= 0 && e->staffPos < static_cast<int>(NOTE_LETTERS.size()))
                 text += NOTE_LETTERS[static_cast<std::size_t>(e->staffPos)];
-            int code = e->symbols[system];
+            int code = e->SymbolIn(system);
             if (code >= 0 && code < static_cast<int>(ACCIDENTAL_CHARS.size()))
                 text += ACCIDENTAL_CHARS[static_cast<std::size_t>(code)];
             if (e->komaTenths != 0 && e->komaTenths % 10 == 0)
@@ -126,8 +125,7 @@ KeySignatureDialog::Outcome KeySignatureDialog::Parse(int i) {
         entry.ChangeAccidental(code >= 6 ? -10 * digit : 10 * digit, -1,
                                settings_.accidentalSystem);
     }
-    const int system = std::clamp(settings_.accidentalSystem, 0, SYSTEM_COUNT - 1);
-    if (entry.symbols[system] != code) return Outcome::Refused;
+    if (entry.SymbolIn(settings_.accidentalSystem) != code) return Outcome::Refused;
 
     accepted_[k] = texts_[k];
     return Outcome::Accepted;

@@ -98,7 +98,8 @@ DialogResult ScoreDialogs::TitleCommand() {
         dialog.Apply(doc);
         host_.Invalidate();
     }
-    if (doc.KeySignatureCount() == 0 || doc.accidentalSystem != 0) KeySignatureCommand();
+    if (doc.KeySignatureCount() == 0 || doc.accidentalSystem != SYSTEM_AREL_EZGI)
+        KeySignatureCommand();
     return result;
 }
 

@@ -7,14 +7,19 @@
 #include <array>
 #include <string_view>
 
+#include "model/AccidentalSystems.h"
+
 class CRuvenkDoc;
 
 class SystemDialog {
 public:
     static constexpr std::string_view CAPTION = "  Sistem";
-    // Radio buttons of the two groups; the index is the stored value.
-    static const std::array<std::string_view, 5> SYSTEM_LABELS;
-    static const std::array<std::string_view, 5> STYLE_LABELS;
+    // Radio buttons of the two groups; the index is the stored value. The
+    // systems' labels and control ids come from the rows of the systems.
+    static const std::array<std::string_view, SYSTEM_COUNT> SYSTEM_LABELS;
+    static const std::array<int, SYSTEM_COUNT> SYSTEM_CONTROLS;
+    static const std::array<std::string_view, STYLE_COUNT> STYLE_LABELS;
+    static const std::array<int, STYLE_COUNT> STYLE_CONTROLS;
     // "&Modern" and "&Ruvenk" are shown but never offered.
     static bool IsStyleOffered(int style) { return style >= 0 && style <= 2; }
 

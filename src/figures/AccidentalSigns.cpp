@@ -1,11 +1,15 @@
 #include "figures/AccidentalSigns.h"
 
+#include <iterator>
+
 #include "figures/GlyphTable.h"
 
 namespace {
 
-// Per shape: Barok normal, Barok small, calligraphic normal, calligraphic small.
-constexpr SignPicture kPictures[SHAPE_COUNT][4] = {
+// Per shape, in the order of SignShape: Barok normal, Barok small,
+// calligraphic normal, calligraphic small. The glyphs stay here, with the
+// drawing, so that the model's table of systems names shapes only.
+constexpr SignPicture kPictures[][4] = {
     {{GLYPH_SHARP_BAROK, 1.9},
      {GLYPH_SHARP_BAROK_SMALL, 3.0},
      {GLYPH_SHARP_HATTAT, 2.4},
@@ -63,32 +67,9 @@ constexpr SignPicture kPictures[SHAPE_COUNT][4] = {
      {GLYPH_FLAT_STRAIGHT_BOWL_HATTAT, 1.4},
      {GLYPH_FLAT_STRAIGHT_BOWL_HATTAT_SMALL, 2.7}},
 };
-
-// [code][system] for the systems that draw by code: Arel-Ezgi, Onyedili,
-// Rauf Yekta, Töre-Karadeniz.
-constexpr int kShapes[10][4] = {
-    {SHAPE_DOUBLE_THREE_BARS, SHAPE_DOUBLE_THREE_BARS, SHAPE_SHARP_TWO_DOTS, SHAPE_DOUBLE_THREE_BARS},
-    {SHAPE_SINGLE_THREE_BARS, SHAPE_SHARP, SHAPE_SHARP_ONE_DOT, SHAPE_DOUBLE_THREE_BARS},
-    {SHAPE_SHARP, SHAPE_SHARP, SHAPE_SHARP, SHAPE_SHARP},
-    {SHAPE_SHARP, SHAPE_SHARP, SHAPE_SHARP, SHAPE_SINGLE_THREE_BARS},
-    {SHAPE_SINGLE_SHARP, SHAPE_SINGLE_SHARP, SHAPE_SINGLE_SHARP, SHAPE_SINGLE_SHARP},
-    {SHAPE_NATURAL, SHAPE_NATURAL, SHAPE_NATURAL, SHAPE_NATURAL},
-    {SHAPE_REVERSED_FLAT, SHAPE_REVERSED_FLAT, SHAPE_FLAT_STRAIGHT_BOWL, SHAPE_FLAT_TWO_BARS},
-    {SHAPE_FLAT_SLASH, SHAPE_FLAT, SHAPE_FLAT, SHAPE_FLAT_ARROW},
-    {SHAPE_FLAT_SLASH, SHAPE_FLAT, SHAPE_FLAT_ONE_BAR, SHAPE_FLAT_ONE_BAR},
-    {SHAPE_FLAT, SHAPE_FLAT, SHAPE_FLAT_SLASH, SHAPE_FLAT},
-};
+static_assert(std::size(kPictures) == SHAPE_COUNT, "four pictures for every shape");
 
 }  // namespace
-
-int SignShapeFor(int system, int code) {
-    if (system < 0 || system > 3 || code < 0 || code > 9) return -1;
-    return kShapes[code][system];
-}
-
-int SarisozenShape(int komaTenths) {
-    return komaTenths > 0 ? SHAPE_SHARP : komaTenths == 0 ? SHAPE_NATURAL : SHAPE_FLAT;
-}
 
 const SignPicture& SignPictureFor(int shape, bool barok, bool small) {
     if (shape < 0 || shape >= SHAPE_COUNT) shape = SHAPE_NATURAL;

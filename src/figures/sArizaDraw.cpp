@@ -33,16 +33,16 @@ void sAriza::DrawSign(int ya, bool barok, bool small, const DrawContext& dc,
                       Surface& surface) const {
     const int su = dc.metrics.stepUnit;
     const int bu = dc.metrics.baseUnit;
-    const int system = dc.settings.accidentalSystem;
+    const AccidentalSystemRow& row = SystemRowOf(dc.settings.accidentalSystem);
     const bool tenthOnly = komaTenths % 10 != 0;
 
-    if (system == SYSTEM_SARISOZEN) {
-        int shape = SarisozenShape(komaTenths);
+    if (row.signs == SignRule::Numbered) {
+        int shape = DirectionShape(komaTenths);
         const SignPicture& pic = SignPictureFor(shape, barok, small);
         double f = barok && !small && shape == SHAPE_FLAT ? 0.0 : pic.factor;
         int signX = small ? x + su : (tenthOnly ? x + bu : x + su);
         DrawBitmap(pic.glyph, signX, Trunc(ya + f * su), dc, surface);
-        if (komaTenths != -50 && komaTenths != 0 && komaTenths != 40) {
+        if (komaTenths != row.plainFlat && komaTenths != 0 && komaTenths != row.plainSharp) {
             if (small)
                 DrawKomaNumber(x + 2 * su, ya - bu, komaTenths, true, COLOR_BLACK, dc, surface);
             else
@@ -52,9 +52,8 @@ void sAriza::DrawSign(int ya, bool barok, bool small, const DrawContext& dc,
         return;
     }
 
-    int code = system >= 0 && system < SYSTEM_COUNT ? symbols[system] : -1;
-    int shape = SignShapeFor(system, code);
-    if (shape >= 0) {
+    int shape = CodeShape(row, SymbolIn(dc.settings.accidentalSystem));
+    if (shape != SHAPE_NONE) {
         const SignPicture& pic = SignPictureFor(shape, barok, small);
         int shiftedX = dc.settings.showKomaValue ? x - su : x;
         int signX =

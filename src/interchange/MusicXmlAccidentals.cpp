@@ -1,44 +1,16 @@
 #include "interchange/MusicXmlAccidentals.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "figures/AccidentalSigns.h"
-#include "model/Codes.h"
+#include "model/AccidentalSystems.h"
 
 namespace {
 
-// Per shape. MusicXML names the Turkish signs: the slash values it documents
-// for Turkish classical music (küçük and büyük mücenneb sharps, bakiye flat),
-// the quarter-tone values for the koma sharp and the reversed koma flat, which
-// they resemble and whose direction they share, and the plain sharp and flat
-// where the sign is the plain one (bakiye sharp, küçük mücenneb flat). The
-// Arel-Ezgi-Uzdilek glyphs of SMuFL name the sign exactly; the signs of the
-// other systems take the glyph of the Arel-Ezgi sign of the same degree (a
-// sharp with dots is the küçük or büyük mücenneb sharp of Rauf Yekta, a flat
-// with bars the koma or bakiye flat of Rauf Yekta and Töre-Karadeniz).
-constexpr std::array<MusicXmlAccidental, SHAPE_COUNT> BY_SHAPE = {{
-    {"sharp", "accidentalBakiyeSharp"},                       // plain sharp
-    {"quarter-sharp", "accidentalKomaSharp"},                 // one vertical, two bars
-    {"slash-quarter-sharp", "accidentalKucukMucennebSharp"},  // one vertical, three bars
-    {"slash-sharp", "accidentalBuyukMucennebSharp"},          // two verticals, three bars
-    {"slash-quarter-sharp", "accidentalKucukMucennebSharp"},  // sharp with one dot
-    {"slash-sharp", "accidentalBuyukMucennebSharp"},          // sharp with two dots
-    {"natural", "accidentalNatural"},                         // natural
-    {"flat", "accidentalKucukMucennebFlat"},                  // plain flat
-    {"slash-flat", "accidentalBakiyeFlat"},                   // flat with a slash
-    {"quarter-flat", "accidentalKomaFlat"},                   // reversed flat
-    {"slash-flat", "accidentalBakiyeFlat"},                   // flat with one bar
-    {"quarter-flat", "accidentalKomaFlat"},                   // flat with two bars
-    {"flat-up", ""},                                          // flat with an arrowhead
-    {"quarter-flat", "accidentalKomaFlat"},                   // flat with a straight bowl
-}};
-
-// Sarisözen: a plain sharp or flat with the koma number beside it, which
-// MusicXML names for the numbers of Turkish folk music.
-MusicXmlAccidental Sarisozen(int komaTenths) {
+// A numbered sign (Sarisözen): a plain sharp or flat with the koma number
+// beside it, which MusicXML names for the numbers of Turkish folk music.
+MusicXmlAccidental Numbered(int komaTenths) {
     if (komaTenths == 0) return {"natural", "accidentalNatural"};
     const int komas = std::abs(komaTenths) / 10;
     const bool whole = komaTenths % 10 == 0;
@@ -59,13 +31,15 @@ MusicXmlAccidental Sarisozen(int komaTenths) {
 }  // namespace
 
 MusicXmlAccidental MusicXmlAccidentalFor(int system, int code, int komaTenths) {
-    if (system == SYSTEM_SARISOZEN) return Sarisozen(komaTenths);
-    const int shape = SignShapeFor(system, code);
-    if (shape < 0)
+    const AccidentalSystemRow& row = SystemRowOf(system);
+    if (row.signs == SignRule::Numbered) return Numbered(komaTenths);
+    const SignShape shape = CodeShape(row, code);
+    if (shape == SHAPE_NONE)
         return komaTenths > 0   ? MusicXmlAccidental{"sharp", "accidentalSharp"}
                : komaTenths < 0 ? MusicXmlAccidental{"flat", "accidentalFlat"}
                                 : MusicXmlAccidental{"natural", "accidentalNatural"};
-    return BY_SHAPE[static_cast<std::size_t>(shape)];
+    const SignShapeNames& names = SIGN_SHAPE_NAMES[shape];
+    return {names.musicXml, names.smufl};
 }
 
 std::string QuarterToneAlterText(int komaTenths) {

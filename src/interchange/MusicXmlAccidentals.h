@@ -11,8 +11,9 @@ struct MusicXmlAccidental {
     std::string_view smufl;  // "accidentalKomaFlat", ...; empty when none is named
 };
 
-// The sign of symbol code `code` under `system` (0..3), or, for the
-// Sarisözen system (4), of the sign and koma number for `komaTenths`.
+// The sign of symbol code `code` under `system`, or, in a system of numbered
+// signs (Sarisözen), of the sign and koma number for `komaTenths`. With no
+// code (-1) the plain sign of the alteration's direction.
 MusicXmlAccidental MusicXmlAccidentalFor(int system, int code, int komaTenths);
 
 // An alteration in semitones for a koma value in tenths (one koma is 1200/53

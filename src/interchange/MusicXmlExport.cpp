@@ -78,7 +78,7 @@ public:
     Exporter(const CRuvenkDoc& doc, const MusicXmlOptions& options)
         : doc_(doc),
           figures_(doc.figures),
-          system_(std::clamp(doc.accidentalSystem, 0, SYSTEM_COUNT - 1)),
+          system_(SystemIndex(doc.accidentalSystem)),
           options_(options) {}
 
     std::string Run() {
@@ -318,8 +318,8 @@ private:
     }
 
     void AccidentalLeaf(XmlWriter& w, std::string_view name, const sAriza& a) const {
-        const int code = a.symbols[static_cast<std::size_t>(system_)];
-        const MusicXmlAccidental acc = MusicXmlAccidentalFor(system_, code, a.komaTenths);
+        const MusicXmlAccidental acc =
+            MusicXmlAccidentalFor(system_, a.SymbolIn(system_), a.komaTenths);
         if (acc.smufl.empty())
             w.Leaf(name, acc.value);
         else

@@ -183,11 +183,10 @@ void CRuvenkDoc::InstallMakamKeySignature(int makamRow) {
 }
 
 void CRuvenkDoc::ChooseMissingGlyphs() {
-    int system = std::clamp(accidentalSystem, 0, SYSTEM_COUNT - 1);
     for (auto& entry : keySignature)
-        if (entry->symbols[system] == -1) entry->ChooseGlyph(accidentalSystem);
+        if (entry->SymbolIn(accidentalSystem) == -1) entry->ChooseGlyph(accidentalSystem);
     for (auto& f : figures)
-        if (auto* a = As<sAriza>(f.get()); a && a->symbols[system] == -1)
+        if (auto* a = As<sAriza>(f.get()); a && a->SymbolIn(accidentalSystem) == -1)
             a->ChooseGlyph(accidentalSystem);
 }
 

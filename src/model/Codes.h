@@ -45,12 +45,11 @@ enum FigureKind : std::int8_t {
     KIND_CRESHENDO = 95,
 };
 
-inline constexpr int STAFF_T = 10;      // staff position of the middle line
-inline constexpr int KEY_NATURAL = 5;   // symbol code of the natural
-inline constexpr int VALUE_GRACE = 7;   // duration code of a grace note
-inline constexpr int LYRIC_LINES = 5;   // lyric strings per note or rest
-inline constexpr int SYSTEM_COUNT = 5;  // accidental systems
-inline constexpr int STYLE_COUNT = 5;   // drawing styles (the fifth is offered disabled)
+inline constexpr int STAFF_T = 10;     // staff position of the middle line
+inline constexpr int KEY_NATURAL = 5;  // symbol code of the natural
+inline constexpr int VALUE_GRACE = 7;  // duration code of a grace note
+inline constexpr int LYRIC_LINES = 5;  // lyric strings per note or rest
+inline constexpr int STYLE_COUNT = 5;  // drawing styles (the fifth is offered disabled)
 
 enum BarlineSubtype : std::int8_t {
     BAR_SINGLE = 0,
@@ -84,11 +83,3 @@ enum CreshendoSubtype : std::int8_t {
     DECRESC_END = 5,
 };
 inline constexpr int CRESHENDO_KINDS = 6;
-
-enum AccidentalSystem : int {
-    SYSTEM_AREL_EZGI = 0,
-    SYSTEM_ONYEDILI = 1,
-    SYSTEM_RAUF_YEKTA = 2,
-    SYSTEM_TORE_KARADENIZ = 3,
-    SYSTEM_SARISOZEN = 4,
-};

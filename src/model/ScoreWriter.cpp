@@ -72,9 +72,8 @@ private:
     // chosen now if it has none; the natural when no sign fits, in which case
     // the systems section still carries the exact koma value.
     char SymbolChar(sAriza& a) {
-        int system = std::clamp(doc_.accidentalSystem, 0, SYSTEM_COUNT - 1);
-        if (a.symbols[system] < 0) a.ChooseGlyph(doc_.accidentalSystem);
-        int code = a.symbols[system];
+        if (a.SymbolIn(doc_.accidentalSystem) < 0) a.ChooseGlyph(doc_.accidentalSystem);
+        int code = a.SymbolIn(doc_.accidentalSystem);
         return CodeChar(ACCIDENTAL_CHARS, code < 0 ? KEY_NATURAL : code, '=');
     }
 

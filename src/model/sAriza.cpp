@@ -1,25 +1,21 @@
 #include "model/sAriza.h"
 
-#include "model/KomaTables.h"
 #include "model/sNota.h"
 
 namespace {
 
-int ValidSystem(int s) {
-    return s >= 0 && s < SYSTEM_COUNT ? s : 0;
-}
-
-// Systems 1..3 count a note on positions 2, 10 and 18 one koma higher.
-bool ShiftedPosition(int system, int staffPos) {
-    return system >= SYSTEM_ONYEDILI && system <= SYSTEM_TORE_KARADENIZ && staffPos >= 0 &&
-           staffPos % 8 == 2;
+// Whether the system counts a note on this position one koma higher
+// (positions 2, 10 and 18; a negative position never).
+bool ShiftedPosition(const AccidentalSystemRow& row, int staffPos) {
+    return row.shiftsPositions && staffPos >= 0 && staffPos % 8 == 2;
 }
 
 }  // namespace
 
 sAriza::sAriza(int code, int pos, int system) : sFigur(KIND_ARIZA, 0, 4), staffPos(pos) {
     symbols.fill(-1);
-    if (code >= 0 && code < 10) komaTenths = KomaTable[ValidSystem(system)][code];
+    if (code >= 0 && code < SYMBOL_CODES)
+        komaTenths = SystemRowOf(system).komaTable[static_cast<std::size_t>(code)];
     AttachShift(system);
     ChooseGlyph(system);
 }
@@ -32,57 +28,61 @@ sAriza::sAriza(const sAriza& other) : sFigur(other) {
 }
 
 int sAriza::EffectiveKoma(int system) const {
-    return ShiftedPosition(system, staffPos) ? komaTenths + 10 : komaTenths;
+    return ShiftedPosition(SystemRowOf(system), staffPos) ? komaTenths + 10 : komaTenths;
 }
 
+// The 1.5-koma sharp, which a detached natural becomes in Töre-Karadeniz, is
+// taken back to the natural in every system that shifts.
 void sAriza::AttachShift(int system) {
-    if (!ShiftedPosition(ValidSystem(system), staffPos)) return;
+    if (!ShiftedPosition(SystemRowOf(system), staffPos)) return;
     if (komaTenths == 15)
         komaTenths = 0;
     else
         komaTenths -= 10;
 }
 
-void sAriza::DetachShift(int anySystem) {
-    const int system = ValidSystem(anySystem);
-    if (!ShiftedPosition(system, staffPos)) return;
-    if (system != SYSTEM_TORE_KARADENIZ || komaTenths != 0)
+void sAriza::DetachShift(int system) {
+    const AccidentalSystemRow& row = SystemRowOf(system);
+    if (!ShiftedPosition(row, staffPos)) return;
+    if (komaTenths != 0)
         komaTenths += 10;
     else
-        komaTenths = 15;
+        komaTenths = row.detachedNatural;
 }
 
 void sAriza::ChooseGlyph(int anySystem) {
-    const int system = ValidSystem(anySystem);
-    int k = EffectiveKoma(system);
-    const auto& t = KomaThresholds[system];
-    for (int a = 0; a < 10; ++a) {
+    const int system = SystemIndex(anySystem);
+    const int k = EffectiveKoma(system);
+    const auto& t = ACCIDENTAL_SYSTEMS[system].thresholds;
+    for (std::size_t a = 0; a < SYMBOL_CODES; ++a) {
         if (t[a + 1] <= k && k < t[a]) {
-            symbols[system] = a;
+            symbols[static_cast<std::size_t>(system)] = static_cast<std::int32_t>(a);
             return;
         }
     }
 }
 
 void sAriza::ChangeAccidental(int value, int slot, int anySystem) {
-    const int system = ValidSystem(anySystem);
+    const int system = SystemIndex(anySystem);
     if (slot == -1) {
         komaTenths = value;
     } else {
-        if (slot < 0 || slot >= 10) return;
-        komaTenths = KomaTable[system][slot];
+        if (slot < 0 || slot >= SYMBOL_CODES) return;
+        komaTenths = ACCIDENTAL_SYSTEMS[system].komaTable[static_cast<std::size_t>(slot)];
         AttachShift(system);
     }
     for (int s = 0; s < SYSTEM_COUNT; ++s) {
-        int code = symbols[s];
-        if (code < 0 || code >= 10) {
-            symbols[s] = -1;
+        std::int32_t& code = symbols[static_cast<std::size_t>(s)];
+        if (code < 0 || code >= SYMBOL_CODES) {
+            code = -1;
             continue;
         }
-        int k = EffectiveKoma(s);
-        if (k < KomaMin[s][code] || k > KomaMax[s][code]) symbols[s] = -1;
+        const AccidentalSystemRow& row = ACCIDENTAL_SYSTEMS[s];
+        const int k = EffectiveKoma(s);
+        const auto c = static_cast<std::size_t>(code);
+        if (k < row.komaMin[c] || k > row.komaMax[c]) code = -1;
     }
-    if (symbols[system] == -1 || slot != -1) ChooseGlyph(system);
+    if (symbols[static_cast<std::size_t>(system)] == -1 || slot != -1) ChooseGlyph(system);
 }
 
 void sAriza::FollowNext(const sFigur* next, int system) {

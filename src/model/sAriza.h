@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/AccidentalSystems.h"
 #include "model/sFigur.h"
 
 // An accidental before a note; also the class of key-signature entries.
@@ -21,10 +22,11 @@ public:
     void Draw(FigureSpan figures, int index, const DrawContext& dc, Surface& surface) override;
 
     // The koma value that decides the sign under `system`: one koma higher on
-    // positions 2, 10 and 18 in the Onyedili, Rauf Yekta and Töre-Karadeniz systems.
+    // positions 2, 10 and 18 in the systems that shift them (Onyedili, Rauf
+    // Yekta and Töre-Karadeniz).
     int EffectiveKoma(int system) const;
     // Every function below that takes a system works in that accidental
-    // system (a number outside 0..4 counts as Arel-Ezgi): the document's.
+    // system (a number outside the systems counts as Arel-Ezgi): the document's.
 
     // Shifts applied when the accidental is attached to a note on such a
     // position, and undone when it is detached from it.
@@ -46,6 +48,11 @@ public:
     void DrawSign(int ya, bool barok, bool small, const DrawContext& dc, Surface& surface) const;
     // Draws the entry of a key signature at its x and y.
     void DrawInKeySignature(int style, const DrawContext& dc, Surface& surface) const;
+
+    // The code shown under `system`, -1 when none is chosen.
+    int SymbolIn(int system) const {
+        return symbols[static_cast<std::size_t>(SystemIndex(system))];
+    }
 
     std::int32_t forGrace = 0;    // 1 before a grace note; not stored
     std::int32_t komaTenths = 0;  // alteration in tenths of a koma

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/AccidentalSystems.h"
+
 namespace {
 
 // clang-format off
@@ -124,14 +126,6 @@ constexpr CommandText kCommands[] = {
 };
 // clang-format on
 
-constexpr std::array<std::string_view, 5> kMasks = {
-    "11111111000000000000000000100000",  // Arel-Ezgi
-    "01111111000000000000000000110000",  // Onyedili sistem
-    "00000000111111111000000000000000",  // Rauf Yekta
-    "00000000000000000111111111000000",  // Töre-Karadeniz
-    "00101001000000000000000000111111",  // Sarisözen
-};
-
 // Accidental buttons and the symbol code each one carries.
 struct AccidentalButton {
     int id;
@@ -197,9 +191,15 @@ bool IsFigureCheckButton(int id) {
 }
 
 std::string_view AccidentalMask(int system) {
-    return system >= 0 && system < static_cast<int>(kMasks.size())
-               ? kMasks[static_cast<std::size_t>(system)]
-               : kMasks[0];
+    return SystemRowOf(system).buttonMask;
+}
+
+int AccidentalButtonSystem(int command) {
+    const int index = IndexIn(ACCIDENTAL_BUTTONS, command);
+    if (index < 0) return -1;
+    for (int s = 0; s < SYSTEM_COUNT; ++s)
+        if (AccidentalMask(s)[static_cast<std::size_t>(index)] == '1') return s;
+    return -1;
 }
 
 int BarlineSubtypeOf(int command) {

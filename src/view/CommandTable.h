@@ -66,9 +66,13 @@ bool IsFigureCheckButton(int id);
 bool IsNoteValueButton(int id);
 
 // The accidental buttons of the second bar in the order of the masks, and per
-// accidental system a mask of '1' (shown) and '0' (hidden) over them.
+// accidental system a mask of '1' (shown) and '0' (hidden) over them (a system
+// outside the systems shows those of Arel-Ezgi).
 extern const std::array<int, 32> ACCIDENTAL_BUTTONS;
 std::string_view AccidentalMask(int system);
+// The first system that shows accidental button `command` (the system whose
+// sign the button's picture shows), or -1.
+int AccidentalButtonSystem(int command);
 
 // What a command inserts or sets; -1 (0 for the koma amount) when it is not
 // such a command.

@@ -1,5 +1,4 @@
 // Staves and page headers of the drawing pass.
-#include <algorithm>
 #include <string>
 
 #include "figures/GlyphTable.h"
@@ -25,10 +24,9 @@ void CRuvenkView::DrawStaff(int staffY, Surface& surface) {
     DrawBitmap(style == 0 ? GLYPH_CLEF_BAROK : GLYPH_CLEF_HATTAT, m.lineStart, staffY - 36 * b,
                pass_, surface);
 
-    int system = std::clamp(doc_.accidentalSystem, 0, SYSTEM_COUNT - 1);
     for (int i = 0; i < doc_.KeySignatureCount(); ++i) {
         sAriza& entry = *doc_.KeyEntry(i);
-        if (entry.symbols[system] == KEY_NATURAL) continue;
+        if (entry.SymbolIn(doc_.accidentalSystem) == KEY_NATURAL) continue;
         entry.x = m.lineStart + 10 * b + 6 * b * i;
         entry.y = staffY - 11 * b;
         entry.DrawInKeySignature(style, pass_, surface);

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "check/FormalCheck.h"
+#include "model/AccidentalSystems.h"
 #include "model/CRuvenkDoc.h"
-#include "model/KomaTables.h"
 #include "perform/ExactTuning.h"
 #include "perform/MidiBuilder.h"
 #include "support/PerformScore.h"
@@ -76,7 +76,7 @@ TEST(ExactTuning, TheKomaAmountsOfEveryAccidentalSystem) {
     for (int s = 0; s < SYSTEM_COUNT; ++s) {
         for (int code = 0; code < 10; ++code) {
             SCOPED_TRACE(::testing::Message() << "system " << s << " code " << code);
-            const int tenths = KomaTable[static_cast<std::size_t>(s)][static_cast<std::size_t>(code)];
+            const int tenths = ACCIDENTAL_SYSTEMS[s].komaTable[static_cast<std::size_t>(code)];
             // A3 (staff position 9, exactly 5700 cents) with the accidental,
             // played by "Klasik gitar" an octave up at "Mansur".
             const ExactBuild b = Build("H4/4 #" + std::to_string(tenths) + " n9/0 |");
