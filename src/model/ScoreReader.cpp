@@ -260,6 +260,10 @@ private:
         return true;
     }
 
+    // Version 21 holds one sign a system for exactly these five systems: a
+    // further system needs a new version, whose reader still takes five here
+    // from the older files.
+    static_assert(SYSTEM_COUNT == 5, "the systems section of version 21 has five signs a line");
     bool ReadSystems(sAriza& a) {
         int koma = 0;
         if (!in_.ReadCRLF() || !in_.ReadNumber(2, true, koma)) return false;

@@ -57,7 +57,7 @@ TEST(AccidentalSystems, EveryRowIsCompleteAndConsistent) {
             sAriza free(code, -1, s);
             const int chosen = free.SymbolIn(s);
             ASSERT_GE(chosen, 0) << "no sign for the table amount";
-            EXPECT_EQ(CodeShape(row, chosen), CodeShape(row, code));
+            EXPECT_EQ(int{CodeShape(row, chosen)}, int{CodeShape(row, code)});
             free.ChangeAccidental(amount, -1, (s + 1) % SYSTEM_COUNT);
             EXPECT_EQ(free.SymbolIn(s), chosen) << "the range of the sign leaves out its amount";
 
@@ -68,13 +68,13 @@ TEST(AccidentalSystems, EveryRowIsCompleteAndConsistent) {
         }
 
         if (row.signs == SignRule::ByCode) {
-            for (SignShape shape : row.shapes) {
+            for (int shape : row.shapes) {
                 EXPECT_GE(shape, 0);
                 EXPECT_LT(shape, SHAPE_COUNT);
             }
-            EXPECT_EQ(CodeShape(row, KEY_NATURAL), SHAPE_NATURAL);
+            EXPECT_EQ(int{CodeShape(row, KEY_NATURAL)}, SHAPE_NATURAL);
         } else {
-            for (SignShape shape : row.shapes) EXPECT_EQ(shape, SHAPE_NONE);
+            for (int shape : row.shapes) EXPECT_EQ(shape, SHAPE_NONE);
             EXPECT_GT(row.plainSharp, 0);
             EXPECT_LT(row.plainFlat, 0);
         }

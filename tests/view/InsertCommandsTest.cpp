@@ -249,6 +249,15 @@ TEST(CommandTable, Texts) {
     EXPECT_EQ(FindCommandText(57635)->accelerators, "Ctrl+X,Shift+Delete");
     for (int s = 0; s < SYSTEM_COUNT; ++s)
         EXPECT_EQ(AccidentalMask(s).size(), ACCIDENTAL_BUTTONS.size());
+    // Every button with a code is shown by a system, and its picture, the
+    // sign of its code in the first such system, exists.
+    for (int id : ACCIDENTAL_BUTTONS) {
+        if (AccidentalCodeOf(id) < 0) continue;
+        const int system = AccidentalButtonSystem(id);
+        ASSERT_GE(system, 0) << id;
+        EXPECT_NE(int{CodeShape(SystemRowOf(system), AccidentalCodeOf(id))}, SHAPE_NONE) << id;
+    }
+    EXPECT_EQ(AccidentalButtonSystem(32896), SYSTEM_RAUF_YEKTA);
 }
 
 }  // namespace
