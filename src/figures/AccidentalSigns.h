@@ -3,10 +3,11 @@
 // note. Which shape a symbol code shows is the accidental system's business.
 #pragma once
 
+#include "figures/GlyphTable.h"
 #include "model/AccidentalSystems.h"
 
 struct SignPicture {
-    int glyph;      // glyph id
+    GlyphId glyph;
     double factor;  // vertical offset in step units below the reference height
 };
 

@@ -147,12 +147,12 @@ const GlyphInfo* FindGlyph(int id) {
     return it != glyphs.end() && it->id == id ? &*it : nullptr;
 }
 
-int DrawnHeight(int id, const DrawContext& dc) {
+int DrawnHeight(GlyphId id, const DrawContext& dc) {
     const GlyphInfo* g = FindGlyph(id);
     return g == nullptr ? 0 : g->height * dc.metrics.stepUnit / 30;
 }
 
-void DrawBitmap(int id, int x, int y, const DrawContext& dc, Surface& surface) {
+void DrawBitmap(GlyphId id, int x, int y, const DrawContext& dc, Surface& surface) {
     const GlyphInfo* g = FindGlyph(id);
     if (g == nullptr) return;
     int su = dc.metrics.stepUnit;

@@ -8,6 +8,9 @@
 
 class Surface;
 struct DrawContext;
+// The names of the glyph ids, listed below. Drawing takes a name, never a
+// bare number.
+enum GlyphId : int;
 
 struct GlyphInfo {
     int id;
@@ -23,9 +26,9 @@ const GlyphInfo* FindGlyph(int id);
 
 // Draws glyph `id` with its top-left corner at (x, y), scaled to
 // width·stepUnit/30 × height·stepUnit/30 device units. Unknown ids draw nothing.
-void DrawBitmap(int id, int x, int y, const DrawContext& dc, Surface& surface);
+void DrawBitmap(GlyphId id, int x, int y, const DrawContext& dc, Surface& surface);
 // The height DrawBitmap gives glyph `id`, in device units; 0 for an unknown id.
-int DrawnHeight(int id, const DrawContext& dc);
+int DrawnHeight(GlyphId id, const DrawContext& dc);
 
 // The glyph ids, named for what each picture shows. These numbers stand only
 // here: the glyph table's rows and the drawing code use the names. A name

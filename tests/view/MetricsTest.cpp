@@ -83,8 +83,8 @@ TEST(Metrics, BitmapsScaleWithTheStepUnit) {
     std::ostringstream log;
     ApproximateTextMeasurer measurer;
     TraceSurface surface(&log, measurer);
-    DrawBitmap(188, 10, 20, dc, surface);  // 173 × 463 pixels
-    DrawBitmap(999, 10, 20, dc, surface);  // no such glyph: nothing
+    DrawBitmap(GLYPH_CLEF_BAROK, 10, 20, dc, surface);           // 173 × 463 pixels
+    DrawBitmap(static_cast<GlyphId>(999), 10, 20, dc, surface);  // no such glyph: nothing
     EXPECT_EQ(log.str(), "bitmap 188 10 20 34 92\n");
 }
 
