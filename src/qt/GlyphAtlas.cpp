@@ -1,5 +1,7 @@
 #include "qt/GlyphAtlas.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPaintEngine>
@@ -8,6 +10,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 #include "figures/GlyphTable.h"
 #include "qt/EmmentalerFont.h"
@@ -19,7 +22,7 @@
 // after Qt's own font caches are gone, at exit.
 struct PictureGlyphs {
     QRawFont font;
-    std::map<int, quint32> indexById;
+    bool fromFile = false;
 };
 
 namespace {
@@ -28,6 +31,46 @@ namespace {
 // painter at a pixel size of kUnitsPerEm / kUnitsPerPixel.
 constexpr int kUnitsPerPixel = 16;
 constexpr int kUnitsPerEm = 2048;
+
+// The table of the picture font that carries TableStamp().
+constexpr const char* kStampTable = "RVNK";
+
+// A fingerprint of the glyph table and of the font's layout: glyph k + 1 is
+// the k-th glyph of the table, drawn in its w × h grid.
+QByteArray TableStamp() {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&hash](int value) {
+        for (int k = 0; k < 4; ++k) {
+            hash ^= (static_cast<std::uint32_t>(value) >> (8 * k)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(1);  // the layout's version
+    mix(kUnitsPerPixel);
+    mix(kUnitsPerEm);
+    for (const GlyphInfo& info : AllGlyphs()) {
+        mix(info.id);
+        mix(info.width);
+        mix(info.height);
+    }
+    QByteArray stamp;
+    for (int k = 7; k >= 0; --k) stamp.append(static_cast<char>((hash >> (8 * k)) & 0xffu));
+    return stamp;
+}
+
+// The application font `fontId` of family `family`, at one painter unit to
+// the glyph pixel; null when it cannot be had.
+std::unique_ptr<PictureGlyphs> Registered(int fontId, const QString& family) {
+    if (fontId < 0) return nullptr;
+    QFont font(family);
+    font.setPixelSize(kUnitsPerEm / kUnitsPerPixel);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    auto glyphs = std::make_unique<PictureGlyphs>();
+    glyphs->font = QRawFont::fromFont(font);
+    // A font database that cannot take the font answers with another one.
+    if (!glyphs->font.isValid() || glyphs->font.familyName() != family) return nullptr;
+    return glyphs;
+}
 
 }  // namespace
 
@@ -39,23 +82,35 @@ QRectF GlyphPicture::InkBounds() const {
 
 // --- the workbench ---------------------------------------------------------
 
-bool GlyphBook::FontLoaded() const {
-    return font_.IsLoaded();
+const EmmentalerFont& GlyphBook::Font() {
+    if (loaded_ == nullptr) {
+        loaded_ = &font_();
+        if (!loaded_->IsLoaded()) {
+            problems_.prepend(QStringLiteral("Emmentaler font unavailable (%1; looked at %2): "
+                                             "engraved glyphs are drawn by hand")
+                                  .arg(loaded_->Problem(), loaded_->Source()));
+        }
+    }
+    return *loaded_;
 }
 
 QPainterPath GlyphBook::Shape(const QString& name) {
-    if (std::optional<QPainterPath> glyph = font_.Glyph(name)) return *glyph;
+    const EmmentalerFont& font = Font();
+    if (std::optional<QPainterPath> glyph = font.Glyph(name)) return *glyph;
     if (current_ != nullptr) current_->fellBack = true;
-    if (font_.IsLoaded()) {
+    if (font.IsLoaded()) {
         QString problem = QStringLiteral("Emmentaler has no glyph '%1': drawn by hand").arg(name);
         if (!problems_.contains(problem)) problems_ << problem;
     }
     return StandInShape(name);
 }
 
-void GlyphBook::Begin(int id) {
-    pictures_[id] = GlyphPicture{};
-    current_ = &pictures_[id];
+GlyphPicture GlyphBook::Build(const std::function<void(GlyphBook&)>& builder) {
+    GlyphPicture picture;
+    current_ = &picture;
+    builder(*this);
+    current_ = nullptr;
+    return picture;
 }
 
 void GlyphBook::Add(const QPainterPath& part) {
@@ -125,71 +180,96 @@ QPainterPath PlaceOnLine(const QPainterPath& shape, double w, double h, double a
 
 // --- the atlas ---------------------------------------------------------------
 
-GlyphAtlas::GlyphAtlas(const EmmentalerFont& font) {
-    GlyphBook book(font);
-    if (!font.IsLoaded()) {
-        book.Problems() << QStringLiteral(
-                               "Emmentaler font unavailable (%1; looked at %2): "
-                               "engraved glyphs are drawn by hand")
-                               .arg(font.Problem(), font.Source());
-    }
-    AddEngravedPictures(book);
-    AddAccidentalPictures(book);
-    AddCalligraphicPictures(book);
+GlyphAtlas::GlyphAtlas(const EmmentalerFont& font) : GlyphAtlas(font, QString()) {}
 
-    for (const GlyphInfo& info : AllGlyphs()) {
-        auto it = book.Pictures().find(info.id);
-        if (it == book.Pictures().end() || it->second.parts.isEmpty()) {
-            book.Problems() << QStringLiteral("no picture for glyph %1").arg(info.id);
-            continue;
-        }
+GlyphAtlas::GlyphAtlas(const EmmentalerFont& font, const QString& pictureFont)
+    : GlyphAtlas([&font]() -> const EmmentalerFont& { return font; }, pictureFont) {}
+
+GlyphAtlas::GlyphAtlas(std::function<const EmmentalerFont&()> font, const QString& pictureFont)
+    : book_(std::make_unique<GlyphBook>(std::move(font))),
+      builders_(std::make_unique<PictureSet>()),
+      pictureFont_(pictureFont) {
+    AddEngravedPictures(*builders_);
+    AddAccidentalPictures(*builders_);
+    AddCalligraphicPictures(*builders_);
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+const GlyphPicture* GlyphAtlas::Picture(int id) const {
+    if (auto it = pictures_.find(id); it != pictures_.end()) return it->second.get();
+    const GlyphInfo* info = FindGlyph(id);
+    if (info == nullptr) return nullptr;
+    std::unique_ptr<GlyphPicture> picture;
+    if (const PictureSet::Builder* builder = builders_->Find(id)) {
+        picture = std::make_unique<GlyphPicture>(book_->Build(*builder));
+        if (picture->parts.isEmpty()) picture.reset();
+    }
+    if (picture == nullptr) {
+        book_->Problems() << QStringLiteral("no picture for glyph %1").arg(id);
+    } else {
         // Ink never leaves the picture's own grid.
-        QRectF grid(0, 0, info.width, info.height);
-        GlyphPicture& picture = it->second;
-        for (QPainterPath& part : picture.parts) {
+        const QRectF grid(0, 0, info->width, info->height);
+        for (QPainterPath& part : picture->parts) {
             if (!grid.contains(part.boundingRect())) {
                 QPainterPath clip;
                 clip.addRect(grid);
                 part = part.intersected(clip);
             }
         }
-        pictures_[info.id] = picture;
     }
-    problems_ = book.Problems();
+    return (pictures_[id] = std::move(picture)).get();
 }
 
-const GlyphPicture* GlyphAtlas::Picture(int id) const {
-    auto it = pictures_.find(id);
-    return it == pictures_.end() ? nullptr : &it->second;
+void GlyphAtlas::BuildAll() const {
+    for (const GlyphInfo& info : AllGlyphs()) Picture(info.id);
+}
+
+int GlyphAtlas::PictureCount() const {
+    BuildAll();
+    return static_cast<int>(
+        std::count_if(pictures_.begin(), pictures_.end(),
+                      [](const auto& entry) { return entry.second != nullptr; }));
+}
+
+const QStringList& GlyphAtlas::Problems() const {
+    BuildAll();
+    problems_ = book_->Problems();
+    return problems_;
 }
 
 void GlyphAtlas::Draw(QPainter& painter, int id, const QRectF& box) const {
     const GlyphInfo* info = FindGlyph(id);
-    const GlyphPicture* picture = Picture(id);
-    if (info == nullptr || picture == nullptr || box.isEmpty()) return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QTransform t;
-    t.translate(box.x(), box.y());
-    t.scale(box.width() / info->width, box.height() / info->height);
-    painter.setTransform(t, true);
+    if (info == nullptr || box.isEmpty()) return;
     // Shrunk far below its design size (the screen, about a fifth), a
     // picture's hairlines and stems would fade to grey between two pixels: a
     // thin outline keeps them black, as a shrunk black-on-white bitmap keeps
     // its black pixels. On paper (half the design size and more) a stem is
     // several dots wide, and outlining every picture would only cost time.
     const double scale = std::min(box.width() / info->width, box.height() / info->height);
+    QTransform t;
+    t.translate(box.x(), box.y());
+    t.scale(box.width() / info->width, box.height() / info->height);
     if (scale >= 0.5 && painter.paintEngine() != nullptr &&
         painter.paintEngine()->type() == QPaintEngine::Pdf) {
         // On paper a picture is a glyph of the atlas's own font: the file
-        // stores its outline once, however often it is drawn.
+        // stores its outline once, however often it is drawn, and the picture
+        // itself need not be built.
         if (const QGlyphRun glyph = PictureGlyph(id); !glyph.isEmpty()) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setTransform(t, true);
             painter.setPen(Qt::black);
             painter.drawGlyphRun(QPointF(0, 0), glyph);
             painter.restore();
             return;
         }
     }
+    const GlyphPicture* picture = Picture(id);
+    if (picture == nullptr) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(t, true);
     if (scale < 0.5) {
         QPen outline(Qt::black, 0.8 * (1.0 - scale));
         outline.setCosmetic(true);
@@ -202,51 +282,72 @@ void GlyphAtlas::Draw(QPainter& painter, int id, const QRectF& box) const {
     painter.restore();
 }
 
-GlyphAtlas::~GlyphAtlas() = default;
+QByteArray GlyphAtlas::PictureFontFile(const QString& family) const {
+    // Coordinates must fit the font's 16-bit range.
+    for (const GlyphInfo& info : AllGlyphs())
+        if (std::max(info.width, info.height) * kUnitsPerPixel > 32000) return {};
+    std::vector<OutlineFontGlyph> outlines;
+    for (const GlyphInfo& info : AllGlyphs()) {
+        const GlyphPicture* picture = Picture(info.id);
+        outlines.push_back({picture != nullptr ? UnionOutline(picture->parts) : QPainterPath(),
+                            static_cast<double>(info.width)});
+    }
+    return EncodeOutlineFont(family, outlines, kUnitsPerPixel, kUnitsPerEm, TableStamp());
+}
+
+std::unique_ptr<PictureGlyphs> GlyphAtlas::OpenPictureFont() const {
+    // A file written for another glyph table would show the wrong pictures:
+    // it is not even registered.
+    QFile file(pictureFont_);
+    if (!file.open(QIODevice::ReadOnly) || ReadFontTable(file, kStampTable) != TableStamp())
+        return nullptr;
+    file.close();
+    std::unique_ptr<PictureGlyphs> glyphs = Registered(
+        QFontDatabase::addApplicationFont(pictureFont_), QString::fromLatin1(kPictureFontFamily));
+    if (glyphs == nullptr) return nullptr;
+    glyphs->fromFile = true;
+    return glyphs;
+}
+
+std::unique_ptr<PictureGlyphs> GlyphAtlas::MakePictureFont() const {
+    // Every atlas made in memory has a family of its own: the application's
+    // fonts are shared by the whole process.
+    static std::atomic<int> serial{0};
+    const QString family = QStringLiteral("%1 %2").arg(kPictureFontFamily).arg(++serial);
+    const QByteArray data = PictureFontFile(family);
+    if (data.isEmpty()) return nullptr;
+    return Registered(QFontDatabase::addApplicationFontFromData(data), family);
+}
 
 const PictureGlyphs* GlyphAtlas::Glyphs() const {
     if (glyphsTried_) return glyphs_.get();
     glyphsTried_ = true;
-    // Coordinates must fit the font's 16-bit range.
-    for (const GlyphInfo& info : AllGlyphs())
-        if (std::max(info.width, info.height) * kUnitsPerPixel > 32000) return nullptr;
-    auto glyphs = std::make_unique<PictureGlyphs>();
-    std::vector<OutlineFontGlyph> outlines;
-    for (const auto& [id, picture] : pictures_) {
-        const GlyphInfo* info = FindGlyph(id);
-        outlines.push_back({UnionOutline(picture.parts), info != nullptr ? double(info->width) : 0.0});
-        glyphs->indexById[id] = static_cast<quint32>(outlines.size());
-    }
-    // Every atlas has a family of its own: the application's fonts are
-    // shared by the whole process.
-    static std::atomic<int> serial{0};
-    const QString family = QStringLiteral("Ruvenk Pictures %1").arg(++serial);
-    if (QFontDatabase::addApplicationFontFromData(
-            EncodeOutlineFont(family, outlines, kUnitsPerPixel, kUnitsPerEm)) < 0)
-        return nullptr;
-    QFont font(family);
-    font.setPixelSize(kUnitsPerEm / kUnitsPerPixel);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    glyphs->font = QRawFont::fromFont(font);
-    // A font database that cannot take the font answers with another one.
-    if (!glyphs->font.isValid() || glyphs->font.familyName() != family) return nullptr;
-    glyphs_ = std::move(glyphs);
+    if (!pictureFont_.isEmpty()) glyphs_ = OpenPictureFont();
+    if (glyphs_ == nullptr) glyphs_ = MakePictureFont();
     return glyphs_.get();
 }
 
-QGlyphRun GlyphAtlas::PictureGlyph(int id) const {
+bool GlyphAtlas::PictureFontFromFile() const {
     const PictureGlyphs* glyphs = Glyphs();
+    return glyphs != nullptr && glyphs->fromFile;
+}
+
+QGlyphRun GlyphAtlas::PictureGlyph(int id) const {
+    const GlyphInfo* info = FindGlyph(id);
+    const PictureGlyphs* glyphs = info != nullptr ? Glyphs() : nullptr;
     if (glyphs == nullptr) return {};
-    auto it = glyphs->indexById.find(id);
-    if (it == glyphs->indexById.end()) return {};
     QGlyphRun run;
     run.setRawFont(glyphs->font);
-    run.setGlyphIndexes({it->second});
+    run.setGlyphIndexes({static_cast<quint32>(info - AllGlyphs().data()) + 1});
     run.setPositions({QPointF(0, 0)});
     return run;
 }
 
 const GlyphAtlas& GlyphAtlas::Default() {
-    static const GlyphAtlas atlas(EmmentalerFont::Default());
+    // The music font is looked for only when a picture is first built.
+    static const GlyphAtlas atlas(
+        []() -> const EmmentalerFont& { return EmmentalerFont::Default(); },
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+            QLatin1String(kPictureFontFileName));
     return atlas;
 }

@@ -280,14 +280,15 @@ QPainterPath HandAccidental(AccidentalShape shape) {
     return CalligraphicShape(shape);
 }
 
-void AddAccidentalPictures(GlyphBook& book) {
+void AddAccidentalPictures(PictureSet& set) {
     for (const AccidentalPicture& a : kPictures) {
-        const double anchor = (4.5 - a.f) * 30;
-        book.Begin(a.id);
-        const QPainterPath shape =
-            a.calligraphic ? CalligraphicShape(a.shape) : EngravedShape(book, a.shape);
-        const GlyphInfo* info = FindGlyph(a.id);
-        if (info == nullptr) continue;
-        book.Add(PlaceOnLine(shape, info->width, info->height, anchor));
+        set.Define(a.id, [a](GlyphBook& book) {
+            const double anchor = (4.5 - a.f) * 30;
+            const QPainterPath shape =
+                a.calligraphic ? CalligraphicShape(a.shape) : EngravedShape(book, a.shape);
+            const GlyphInfo* info = FindGlyph(a.id);
+            if (info == nullptr) return;
+            book.Add(PlaceOnLine(shape, info->width, info->height, anchor));
+        });
     }
 }

@@ -60,33 +60,33 @@ QPainterPath StemPiece(double c0, double c1, double w0, double w1, double r1) {
     return pen.Path();
 }
 
-void AddHeadsAndStems(GlyphBook& book) {
+void AddHeadsAndStems(PictureSet& set) {
     // Quarter, stem down: the stem hangs from the head's right end.
-    book.Begin(131);
-    book.Add(SlantedHead(InkBox(16, 56, 16, 47)));
-    book.Add(ThinStem(54, 55, 22, 141));
+    set.Define(131, [](GlyphBook& book) {
+        book.Add(SlantedHead(InkBox(16, 56, 16, 47)));
+        book.Add(ThinStem(54, 55, 22, 141));
+    });
     // Quarter, stem up: the stem rises from the head's right end.
-    book.Begin(134);
-    book.Add(SlantedHead(InkBox(19, 64, 91, 125)));
-    book.Add(ThinStem(59, 60, 0, 104));
+    set.Define(134, [](GlyphBook& book) {
+        book.Add(SlantedHead(InkBox(19, 64, 91, 125)));
+        book.Add(ThinStem(59, 60, 0, 104));
+    });
 
     // Whole-note head, and the half notes built on it.
-    book.Begin(132);
-    book.Add(HollowHead(InkBox(3, 63, 4, 69)));
-    book.Begin(133);
-    book.Add(HollowHead(InkBox(3, 63, 1, 70)));
-    book.Add(ThinStem(56, 57, 42, 199));
-    book.Begin(135);
-    book.Add(ThinStem(61, 62, 2, 141));
-    book.Add(HollowHead(InkBox(3, 63, 117, 185)));
+    set.Define(132, [](GlyphBook& book) { book.Add(HollowHead(InkBox(3, 63, 4, 69))); });
+    set.Define(133, [](GlyphBook& book) {
+        book.Add(HollowHead(InkBox(3, 63, 1, 70)));
+        book.Add(ThinStem(56, 57, 42, 199));
+    });
+    set.Define(135, [](GlyphBook& book) {
+        book.Add(ThinStem(61, 62, 2, 141));
+        book.Add(HollowHead(InkBox(3, 63, 117, 185)));
+    });
 
     // Stem pieces.
-    book.Begin(149);
-    book.Add(StemPiece(38, 39, 36, 41, 80));
-    book.Begin(162);
-    book.Add(StemPiece(39, 39, 36, 41, 122));
-    book.Begin(163);
-    book.Add(StemPiece(56, 57, 55, 58, 146));
+    set.Define(149, [](GlyphBook& book) { book.Add(StemPiece(38, 39, 36, 41, 80)); });
+    set.Define(162, [](GlyphBook& book) { book.Add(StemPiece(39, 39, 36, 41, 122)); });
+    set.Define(163, [](GlyphBook& book) { book.Add(StemPiece(56, 57, 55, 58, 146)); });
 
     // The head of a note on a ledger line above or below the staff: the
     // note's own ledger stroke (as the figures draw the other ledger lines,
@@ -94,72 +94,69 @@ void AddHeadsAndStems(GlyphBook& book) {
     // that the note reads as a note and not as one more ledger stroke. The
     // ledger line passes row 37.5; the stem pieces of the figures meet the
     // head's right part at column 50.
-    book.Begin(150);
-    {
+    set.Define(150, [](GlyphBook& book) {
         InkPen pen;
         pen.Polygon({{12, 42}, {12, 45}, {72, 39}, {81, 27}});
         book.Add(pen.Path());
         book.Add(SlantedHead(InkBox(13, 55, 22, 53)));
-    }
+    });
     // Head with stem down, for the spaces above the staff.
-    book.Begin(156);
-    book.Add(SlantedHead(InkBox(0, 48, 8, 43)));
-    book.Add(ThinStem(38, 39, 73, 183));
+    set.Define(156, [](GlyphBook& book) {
+        book.Add(SlantedHead(InkBox(0, 48, 8, 43)));
+        book.Add(ThinStem(38, 39, 73, 183));
+    });
     // Head with stem up, for the spaces below the staff.
-    book.Begin(160);
-    book.Add(ThinStem(38, 39, 0, 117));
-    book.Add(SlantedHead(InkBox(0, 43, 113, 146)));
+    set.Define(160, [](GlyphBook& book) {
+        book.Add(ThinStem(38, 39, 0, 117));
+        book.Add(SlantedHead(InkBox(0, 43, 113, 146)));
+    });
 
     // Hattat 2 heads: a flat stroke for odd positions, a stroke falling to
     // the right for even ones.
-    book.Begin(164);
-    book.Add(SlantedHead(InkBox(0, 52, 13, 31), 6));
-    book.Begin(165);
-    book.Add(SlantedHead(InkBox(11, 48, 7, 37), -38));
+    set.Define(164, [](GlyphBook& book) { book.Add(SlantedHead(InkBox(0, 52, 13, 31), 6)); });
+    set.Define(165, [](GlyphBook& book) { book.Add(SlantedHead(InkBox(11, 48, 7, 37), -38)); });
 
     // Beamed heads with a short stem stub from the head's right end.
-    book.Begin(171);
-    book.Add(SlantedHead(InkBox(20, 64, 26, 64)));
-    {
+    set.Define(171, [](GlyphBook& book) {
+        book.Add(SlantedHead(InkBox(20, 64, 26, 64)));
         InkPen stub;
         stub.Polygon({{57, 48}, {63, 44}, {62, 0}, {59, 0}});
         book.Add(stub.Path());
-    }
-    book.Begin(173);
-    book.Add(SlantedHead(InkBox(16, 53, 1, 33)));
-    {
+    });
+    set.Define(173, [](GlyphBook& book) {
+        book.Add(SlantedHead(InkBox(16, 53, 1, 33)));
         InkPen stub;
         stub.Polygon({{50, 14}, {54, 10}, {54, 68}, {51, 68}});
         book.Add(stub.Path());
-    }
+    });
 }
 
 // --- grace note -----------------------------------------------------------------
 
-void AddGraceNote(GlyphBook& book) {
-    book.Begin(420);
-    book.Add(SlantedHead(InkBox(4, 42, 110, 140)));
-    book.Add(ThinStem(38, 39, 31, 122));
-    InkPen pen;
-    pen.SetNib(13, 40, 2.5);
-    // The flag: a stroke leaving the stem's top and swinging down to the right.
-    pen.Stroke({{39, 32, 0.4}, {52, 44, 1}, {66, 62, 1}, {70, 84, 0.6}, {64, 100, 0.2}});
-    // The slash across the stem.
-    pen.SetNib(8, 45, 2.5);
-    pen.Stroke({{16, 100, 0.5}, {40, 78, 1}, {64, 56, 0.5}});
-    // The tail under the head.
-    pen.SetNib(9, 90, 2);
-    pen.Stroke({{26, 166, 0.15}, {44, 178, 0.8}, {64, 180, 1}, {82, 170, 0.15}});
-    book.Add(pen.Path());
+void AddGraceNote(PictureSet& set) {
+    set.Define(420, [](GlyphBook& book) {
+        book.Add(SlantedHead(InkBox(4, 42, 110, 140)));
+        book.Add(ThinStem(38, 39, 31, 122));
+        InkPen pen;
+        pen.SetNib(13, 40, 2.5);
+        // The flag: a stroke leaving the stem's top and swinging down to the right.
+        pen.Stroke({{39, 32, 0.4}, {52, 44, 1}, {66, 62, 1}, {70, 84, 0.6}, {64, 100, 0.2}});
+        // The slash across the stem.
+        pen.SetNib(8, 45, 2.5);
+        pen.Stroke({{16, 100, 0.5}, {40, 78, 1}, {64, 56, 0.5}});
+        // The tail under the head.
+        pen.SetNib(9, 90, 2);
+        pen.Stroke({{26, 166, 0.15}, {44, 178, 0.8}, {64, 180, 1}, {82, 170, 0.15}});
+        book.Add(pen.Path());
+    });
 }
 
 // --- rests ------------------------------------------------------------------------
 
-void AddRests(GlyphBook& book) {
+void AddRests(PictureSet& set) {
     // Quarter rest: a zigzag of thin falling and heavy returning strokes,
     // ending in a hook.
-    book.Begin(440);
-    {
+    set.Define(440, [](GlyphBook& book) {
         InkPen pen;
         pen.SetNib(22, 135, 2.5);
         pen.Stroke({{12, 4, 0.3},
@@ -174,7 +171,7 @@ void AddRests(GlyphBook& book) {
                     {22, 188, 0.6},
                     {34, 196, 0.25}});
         book.Add(FitTo(pen.Path(), InkBox(4, 55, 2, 196)));
-    }
+    });
 
     // The flagged rests: a slanted stem from the upper right to the lower
     // left with one hook per value: a knob at the left joined to the stem by
@@ -188,24 +185,26 @@ void AddRests(GlyphBook& book) {
     const Hooked rests[] = {
         {439, 1, 65, 107}, {438, 2, 76, 158}, {436, 3, 88, 226}, {437, 4, 100, 267}};
     for (const Hooked& r : rests) {
-        book.Begin(r.id);
-        InkPen pen;
-        const QPointF top(r.w - 9, 6);
-        const QPointF foot(r.w * 0.32, r.h - 4);
-        pen.SetNib(11, 135, 3);
-        pen.Stroke({{top.x(), top.y(), 0.8}, {foot.x(), foot.y(), 0.35}});
-        const double spacing = r.hooks > 1 ? (r.h - 104) / (r.hooks - 1) : 0;
-        for (int i = 0; i < r.hooks; ++i) {
-            const double y = top.y() + 2 + i * spacing;
-            const double t = (y - top.y()) / (foot.y() - top.y());
-            const double x = top.x() + (foot.x() - top.x()) * t;
-            const double kx = x - 0.55 * r.w;
-            const double ky = y + 10;
-            pen.Ellipse({kx, ky}, 10, 8, 25);
-            pen.SetNib(8, 120, 2.5);
-            pen.Stroke({{kx + 6, ky + 4, 0.6}, {(kx + x) / 2, ky + 7, 0.9}, {x + 1, y - 1, 0.4}});
-        }
-        book.Add(FitTo(pen.Path(), InkBox(2, r.w - 3, 2, r.h - 3)));
+        set.Define(r.id, [r](GlyphBook& book) {
+            InkPen pen;
+            const QPointF top(r.w - 9, 6);
+            const QPointF foot(r.w * 0.32, r.h - 4);
+            pen.SetNib(11, 135, 3);
+            pen.Stroke({{top.x(), top.y(), 0.8}, {foot.x(), foot.y(), 0.35}});
+            const double spacing = r.hooks > 1 ? (r.h - 104) / (r.hooks - 1) : 0;
+            for (int i = 0; i < r.hooks; ++i) {
+                const double y = top.y() + 2 + i * spacing;
+                const double t = (y - top.y()) / (foot.y() - top.y());
+                const double x = top.x() + (foot.x() - top.x()) * t;
+                const double kx = x - 0.55 * r.w;
+                const double ky = y + 10;
+                pen.Ellipse({kx, ky}, 10, 8, 25);
+                pen.SetNib(8, 120, 2.5);
+                pen.Stroke(
+                    {{kx + 6, ky + 4, 0.6}, {(kx + x) / 2, ky + 7, 0.9}, {x + 1, y - 1, 0.4}});
+            }
+            book.Add(FitTo(pen.Path(), InkBox(2, r.w - 3, 2, r.h - 3)));
+        });
     }
 }
 
@@ -229,9 +228,10 @@ QPainterPath ClefStroke() {
     return pen.Path();
 }
 
-void AddClef(GlyphBook& book) {
-    book.Begin(191);
-    book.Add(PlaceOnLine(ClefStroke(), 163, 390, 270, 1.0, 1.15));
+void AddClef(PictureSet& set) {
+    set.Define(191, [](GlyphBook& book) {
+        book.Add(PlaceOnLine(ClefStroke(), 163, 390, 270, 1.0, 1.15));
+    });
 }
 
 // --- repeat signs -----------------------------------------------------------------
@@ -277,19 +277,20 @@ QPainterPath RepeatStart() {
     return path;
 }
 
-void AddRepeats(GlyphBook& book) {
-    book.Begin(192);
-    book.Add(RepeatStart());
+void AddRepeats(PictureSet& set) {
+    set.Define(192, [](GlyphBook& book) { book.Add(RepeatStart()); });
     // The end is the start mirrored, with a second pair of dashes across the
     // right upright.
-    book.Begin(193);
-    book.Add(MirroredIn(RepeatStart(), 144));
-    book.Add(DashPair(76, 96, false));
+    set.Define(193, [](GlyphBook& book) {
+        book.Add(MirroredIn(RepeatStart(), 144));
+        book.Add(DashPair(76, 96, false));
+    });
     // Double repeat: the end, and a third pair of dashes far to the right.
-    book.Begin(194);
-    book.Add(MirroredIn(RepeatStart(), 144));
-    book.Add(DashPair(76, 96, false));
-    book.Add(DashPair(146, 166, false));
+    set.Define(194, [](GlyphBook& book) {
+        book.Add(MirroredIn(RepeatStart(), 144));
+        book.Add(DashPair(76, 96, false));
+        book.Add(DashPair(146, 166, false));
+    });
 }
 
 }  // namespace
@@ -299,10 +300,10 @@ QPainterPath HandClef() {
     return ClefStroke();
 }
 
-void AddCalligraphicPictures(GlyphBook& book) {
-    AddHeadsAndStems(book);
-    AddGraceNote(book);
-    AddRests(book);
-    AddClef(book);
-    AddRepeats(book);
+void AddCalligraphicPictures(PictureSet& set) {
+    AddHeadsAndStems(set);
+    AddGraceNote(set);
+    AddRests(set);
+    AddClef(set);
+    AddRepeats(set);
 }

@@ -20,35 +20,39 @@ QPainterPath Stem(double c0, double c1, double r0, double r1) {
 
 // --- notes with stems ---------------------------------------------------------
 
-void AddNotes(GlyphBook& book) {
+void AddNotes(PictureSet& set) {
     // Whole note.
-    book.Begin(139);
-    book.Add(FitTo(book.Shape("noteheads.s0"), InkBox(4, 87, 0, 55)));
+    set.Define(139, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s0"), InkBox(4, 87, 0, 55)));
+    });
 
     // Quarter and half notes, stem down (stem on the left, from the head's
     // middle) and stem up (stem on the right, down to the head's middle).
-    book.Begin(142);
-    book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(2, 70, 3, 58)));
-    book.Add(Stem(2, 7, 32, 244));
-    book.Begin(143);
-    book.Add(FitTo(book.Shape("noteheads.s1"), InkBox(3, 71, 1, 60)));
-    book.Add(Stem(3, 8, 34, 246));
-    book.Begin(144);
-    book.Add(FitTo(book.Shape("noteheads.s1"), InkBox(4, 72, 222, 281)));
-    book.Add(Stem(67, 72, 36, 248));
-    book.Begin(145);
-    book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(5, 73, 224, 279)));
-    book.Add(Stem(68, 73, 38, 250));
+    set.Define(142, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(2, 70, 3, 58)));
+        book.Add(Stem(2, 7, 32, 244));
+    });
+    set.Define(143, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s1"), InkBox(3, 71, 1, 60)));
+        book.Add(Stem(3, 8, 34, 246));
+    });
+    set.Define(144, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s1"), InkBox(4, 72, 222, 281)));
+        book.Add(Stem(67, 72, 36, 248));
+    });
+    set.Define(145, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(5, 73, 224, 279)));
+        book.Add(Stem(68, 73, 38, 250));
+    });
 
     // Stem extensions for notes far outside the staff.
-    book.Begin(146);
-    book.Add(Stem(2, 7, 0, 160));
-    book.Begin(147);
-    book.Add(Stem(68, 73, 38, 209));
+    set.Define(146, [](GlyphBook& book) { book.Add(Stem(2, 7, 0, 160)); });
+    set.Define(147, [](GlyphBook& book) { book.Add(Stem(68, 73, 38, 209)); });
 
     // The head of beamed notes.
-    book.Begin(168);
-    book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(3, 71, 0, 56)));
+    set.Define(168, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(3, 71, 0, 56)));
+    });
 }
 
 // --- flags ----------------------------------------------------------------------
@@ -76,67 +80,74 @@ QPainterPath FlagUp(GlyphBook& book, double stemLeft, double top, double right,
     return FitTo(book.Shape("flags.u3"), InkBox(stemLeft, right, top, top + height - 1));
 }
 
-void AddFlags(GlyphBook& book) {
+void AddFlags(PictureSet& set) {
     // Eighth, stem down: head, stem on the left, flag rising from its foot.
-    book.Begin(179);
-    book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(3, 71, 5, 61)));
-    book.Add(Stem(3, 8, 33, 245));
-    book.Add(FlagDown(book, 3, 245, 76));
+    set.Define(179, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(3, 71, 5, 61)));
+        book.Add(Stem(3, 8, 33, 245));
+        book.Add(FlagDown(book, 3, 245, 76));
+    });
 
     // Extra flag, stem down: the stem over the full height, the new flag at
     // the foot and the end of the flag above it (where the previous picture
     // left off) at the top.
-    book.Begin(180);
-    book.Add(Stem(3, 8, 0, 172));
-    book.Add(FlagDown(book, 3, 168, 72));
-    book.Add(FlagDown(book, 3, 168 - kFlagDownStep, 72));
+    set.Define(180, [](GlyphBook& book) {
+        book.Add(Stem(3, 8, 0, 172));
+        book.Add(FlagDown(book, 3, 168, 72));
+        book.Add(FlagDown(book, 3, 168 - kFlagDownStep, 72));
+    });
 
     // Eighth, stem up: head at the foot, stem on its right, flag hanging
     // from the top.
-    book.Begin(181);
-    book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(0, 68, 184, 240)));
-    book.Add(Stem(63, 68, 1, 212));
-    book.Add(FlagUp(book, 63, 1, 122));
+    set.Define(181, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(0, 68, 184, 240)));
+        book.Add(Stem(63, 68, 1, 212));
+        book.Add(FlagUp(book, 63, 1, 122));
+    });
 
     // Extra flag, stem up.
-    book.Begin(182);
-    book.Add(Stem(4, 9, 0, 171));
-    book.Add(FlagUp(book, 4, 0, 66));
-    book.Add(FlagUp(book, 4, kFlagUpStep, 66));
+    set.Define(182, [](GlyphBook& book) {
+        book.Add(Stem(4, 9, 0, 171));
+        book.Add(FlagUp(book, 4, 0, 66));
+        book.Add(FlagUp(book, 4, kFlagUpStep, 66));
+    });
 
     // Flag alone, stem down above the staff: a short stem piece at the lower
     // left from which the flag rises to the top right.
-    book.Begin(183);
-    book.Add(Stem(5, 10, 110, 185));
-    book.Add(FlagDown(book, 5, 185, 80, 176));
+    set.Define(183, [](GlyphBook& book) {
+        book.Add(Stem(5, 10, 110, 185));
+        book.Add(FlagDown(book, 5, 185, 80, 176));
+    });
 
     // Flag alone, stem up below the staff.
-    book.Begin(184);
-    book.Add(Stem(63, 68, 0, 90));
-    book.Add(FlagUp(book, 63, 0, 123));
+    set.Define(184, [](GlyphBook& book) {
+        book.Add(Stem(63, 68, 0, 90));
+        book.Add(FlagUp(book, 63, 0, 123));
+    });
 }
 
 // --- grace note ---------------------------------------------------------------
 
-void AddGraceNote(GlyphBook& book) {
-    book.Begin(419);
-    book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(1, 39, 117, 147)));
-    book.Add(Stem(36, 39, 14, 132));
-    book.Add(FitTo(book.Shape("flags.u3"), InkBox(36, 66, 14, 105)));
-    book.Add(FitTo(book.Shape("flags.ugrace"), InkBox(14, 62, 58, 100)));
-    // The little tie under the head that leads on to the main note.
-    InkPen tail;
-    tail.SetNib(7, 90, 1.5);
-    tail.Stroke({{30, 174, 0.1}, {48, 178.5, 0.8}, {68, 179.5, 1}, {89, 174, 0.1}});
-    book.Add(tail.Path());
+void AddGraceNote(PictureSet& set) {
+    set.Define(419, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(1, 39, 117, 147)));
+        book.Add(Stem(36, 39, 14, 132));
+        book.Add(FitTo(book.Shape("flags.u3"), InkBox(36, 66, 14, 105)));
+        book.Add(FitTo(book.Shape("flags.ugrace"), InkBox(14, 62, 58, 100)));
+        // The little tie under the head that leads on to the main note.
+        InkPen tail;
+        tail.SetNib(7, 90, 1.5);
+        tail.Stroke({{30, 174, 0.1}, {48, 178.5, 0.8}, {68, 179.5, 1}, {89, 174, 0.1}});
+        book.Add(tail.Path());
+    });
 }
 
 // --- rests ----------------------------------------------------------------------
 
-void AddRests(GlyphBook& book) {
+void AddRests(PictureSet& set) {
     // The whole and half rest bar.
-    book.Begin(434);
-    book.Add(FitTo(book.Shape("rests.0"), InkBox(4, 84, 8, 26)));
+    set.Define(
+        434, [](GlyphBook& book) { book.Add(FitTo(book.Shape("rests.0"), InkBox(4, 84, 8, 26))); });
 
     struct Rest {
         int id;
@@ -149,36 +160,39 @@ void AddRests(GlyphBook& book) {
         {428, "rests.6", InkBox(2, 96, 2, 244)},
     };
     for (const Rest& r : rests) {
-        book.Begin(r.id);
-        book.Add(FitInside(book.Shape(r.glyph), r.area));
+        set.Define(r.id,
+                   [r](GlyphBook& book) { book.Add(FitInside(book.Shape(r.glyph), r.area)); });
     }
 }
 
 // --- clef -------------------------------------------------------------------------
 
-void AddClef(GlyphBook& book) {
+void AddClef(PictureSet& set) {
     // The clef's origin is the G line, which lies 9 step units (270 pixels)
     // below the picture's top when the staff draws it.
-    book.Begin(188);
-    book.Add(PlaceOnLine(book.Shape("clefs.G"), 173, 463, 270, 1.0, 1.12));
+    set.Define(188, [](GlyphBook& book) {
+        book.Add(PlaceOnLine(book.Shape("clefs.G"), 173, 463, 270, 1.0, 1.12));
+    });
 }
 
 // --- signs shared by every style ----------------------------------------------------
 
-void AddSigns(GlyphBook& book) {
-    book.Begin(421);  // augmentation dot
-    book.Add(FitTo(book.Shape("dots.dot"), InkBox(1, 21, 1, 22)));
+void AddSigns(PictureSet& set) {
+    set.Define(421, [](GlyphBook& book) {  // augmentation dot
+        book.Add(FitTo(book.Shape("dots.dot"), InkBox(1, 21, 1, 22)));
+    });
 
-    book.Begin(452);  // fermata
-    book.Add(FitTo(book.Shape("scripts.ufermata"), InkBox(10, 102, 12, 63)));
+    set.Define(452, [](GlyphBook& book) {  // fermata
+        book.Add(FitTo(book.Shape("scripts.ufermata"), InkBox(10, 102, 12, 63)));
+    });
 
-    book.Begin(448);  // segno
-    book.Add(FitInside(book.Shape("scripts.segno"), InkBox(2, 81, 2, 130)));
+    set.Define(448, [](GlyphBook& book) {  // segno
+        book.Add(FitInside(book.Shape("scripts.segno"), InkBox(2, 81, 2, 130)));
+    });
 
     // Coda: the ringed cross, with a dot in each angle of the cross.
-    book.Begin(451);
-    book.Add(FitTo(book.Shape("scripts.coda"), InkBox(4, 99, 1, 112)));
-    {
+    set.Define(451, [](GlyphBook& book) {
+        book.Add(FitTo(book.Shape("scripts.coda"), InkBox(4, 99, 1, 112)));
         InkPen dots;
         const double cx = 52;
         const double cy = 57;
@@ -186,12 +200,11 @@ void AddSigns(GlyphBook& book) {
             for (double sy : {-1.0, 1.0}) dots.Ellipse({cx + sx * 36, cy + sy * 38}, 6, 6);
         }
         book.Add(dots.Path());
-    }
+    });
 
     // Second segno: a heavy swash from upper left to lower right crossed by
     // a thin slash, with a dot in the left and in the right angle.
-    book.Begin(450);
-    {
+    set.Define(450, [](GlyphBook& book) {
         InkPen x;
         x.SetNib(20, 40, 3);
         x.Stroke({{14, 16, 0.2},
@@ -206,7 +219,7 @@ void AddSigns(GlyphBook& book) {
         x.Ellipse({22, 63.5}, 9, 9);
         x.Ellipse({86, 63.5}, 9, 9);
         book.Add(x.Path());
-    }
+    });
 
     // Metronome notes: small notes with their stems up, heads at the foot.
     struct Metronome {
@@ -221,20 +234,21 @@ void AddSigns(GlyphBook& book) {
         {446, "noteheads.s1", nullptr},
     };
     for (const Metronome& n : notes) {
-        book.Begin(n.id);
-        book.Add(FitTo(book.Shape(n.head), InkBox(1, 36, 66, 94)));
-        book.Add(Stem(33, 36, 4, 80));
-        if (n.flag != nullptr) book.Add(FitTo(book.Shape(n.flag), InkBox(33, 56, 4, 62)));
+        set.Define(n.id, [n](GlyphBook& book) {
+            book.Add(FitTo(book.Shape(n.head), InkBox(1, 36, 66, 94)));
+            book.Add(Stem(33, 36, 4, 80));
+            if (n.flag != nullptr) book.Add(FitTo(book.Shape(n.flag), InkBox(33, 56, 4, 62)));
+        });
     }
 }
 
 }  // namespace
 
-void AddEngravedPictures(GlyphBook& book) {
-    AddNotes(book);
-    AddFlags(book);
-    AddGraceNote(book);
-    AddRests(book);
-    AddClef(book);
-    AddSigns(book);
+void AddEngravedPictures(PictureSet& set) {
+    AddNotes(set);
+    AddFlags(set);
+    AddGraceNote(set);
+    AddRests(set);
+    AddClef(set);
+    AddSigns(set);
 }

@@ -1,5 +1,6 @@
-// Inside the glyph atlas: the workbench its picture files share while the
-// atlas is built. Not for use outside src/qt.
+// Inside the glyph atlas: the workbench its picture files share, and the set
+// of builders, one per picture, that the atlas runs the first time a picture
+// is asked for. Not for use outside src/qt.
 //
 // Coordinates are glyph pixels of the picture being built (x right, y down,
 // 30 pixels to the step unit, 60 to the staff space). Ink boxes are given as
@@ -19,29 +20,45 @@ class EmmentalerFont;
 
 class GlyphBook {
 public:
-    explicit GlyphBook(const EmmentalerFont& font) : font_(font) {}
+    // `font` is asked for the music font the first time a shape needs it.
+    explicit GlyphBook(std::function<const EmmentalerFont&()> font) : font_(std::move(font)) {}
 
     // A named Emmentaler glyph in the font's own frame (origin at the glyph's
     // origin, 60 pixels to the staff space). When the font lacks it, our own
     // stand-in for that name, and the current picture is marked as fallen back.
     QPainterPath Shape(const QString& name);
 
-    // Starts the picture of `id`; the parts added next belong to it.
-    void Begin(int id);
+    // The picture a builder draws: the parts it adds, in order.
+    GlyphPicture Build(const std::function<void(GlyphBook&)>& builder);
     void Add(const QPainterPath& part);
     void AddIfAny(const QPainterPath& part) {
         if (!part.isEmpty()) Add(part);
     }
 
-    std::map<int, GlyphPicture>& Pictures() { return pictures_; }
     QStringList& Problems() { return problems_; }
-    bool FontLoaded() const;
+    // The music font, loaded on first use.
+    const EmmentalerFont& Font();
 
 private:
-    const EmmentalerFont& font_;
-    std::map<int, GlyphPicture> pictures_;
+    std::function<const EmmentalerFont&()> font_;
+    const EmmentalerFont* loaded_ = nullptr;
     QStringList problems_;
     GlyphPicture* current_ = nullptr;
+};
+
+// The builder of every picture, by glyph id: each draws its picture alone, so
+// a picture is made only when it is first drawn.
+class PictureSet {
+public:
+    using Builder = std::function<void(GlyphBook&)>;
+    void Define(int id, Builder builder) { builders_[id] = std::move(builder); }
+    const Builder* Find(int id) const {
+        auto it = builders_.find(id);
+        return it == builders_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<int, Builder> builders_;
 };
 
 // The rectangle covering pixel columns c0..c1 and rows r0..r1.
@@ -70,9 +87,9 @@ QPainterPath PlaceOnLine(const QPainterPath& shape, double w, double h, double a
                          double margin = 1.0, double maxStretch = 1.25);
 
 // The three parts of the atlas, one per file.
-void AddEngravedPictures(GlyphBook& book);      // notes, flags, rests, clef, signs
-void AddAccidentalPictures(GlyphBook& book);    // all 56 accidentals
-void AddCalligraphicPictures(GlyphBook& book);  // Hattat notes, rests, clef, repeats
+void AddEngravedPictures(PictureSet& set);      // notes, flags, rests, clef, signs
+void AddAccidentalPictures(PictureSet& set);    // all 56 accidentals
+void AddCalligraphicPictures(PictureSet& set);  // Hattat notes, rests, clef, repeats
 
 // The fourteen accidental shapes.
 enum class AccidentalShape {

@@ -389,7 +389,7 @@ QPainterPath UnionOutline(const QList<QPainterPath>& parts) {
 }
 
 QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFontGlyph>& glyphs,
-                             int unitsPerPixel, int unitsPerEm) {
+                             int unitsPerPixel, int unitsPerEm, const QByteArray& stamp) {
     std::vector<EncodedGlyph> encoded(1);  // .notdef, empty
     std::vector<int> advances{0};
     for (const OutlineFontGlyph& g : glyphs) {
@@ -500,9 +500,10 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
     post.I16(0);
     for (int k = 0; k < 5; ++k) post.U32(0);
 
-    // Tables in tag order.
-    const std::array<std::pair<const char*, QByteArray>, 10> tables{{
+    // Tables in tag order (capitals first).
+    std::vector<std::pair<const char*, QByteArray>> tables{{
         {"OS/2", os2.Data()},
+        {"RVNK", stamp},
         {"cmap", CmapTable(static_cast<int>(count) - 1)},
         {"glyf", glyf.Data()},
         {"head", head.Data()},
@@ -513,10 +514,12 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
         {"name", NameTable(family)},
         {"post", post.Data()},
     }};
+    if (stamp.isEmpty())
+        std::erase_if(tables, [](const auto& table) { return table.second.isEmpty(); });
     Bytes font;
     font.U32(0x00010000);
     font.U16(static_cast<unsigned>(tables.size()));
-    font.U16(128);  // search range: 16 × 2^floor(log2(10))
+    font.U16(128);  // search range: 16 × 2^floor(log2(10 or 11))
     font.U16(3);
     font.U16(static_cast<unsigned>(tables.size() * 16 - 128));
     qsizetype offset = 12 + 16 * static_cast<qsizetype>(tables.size());
@@ -535,4 +538,29 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
     }
     font.PutU32At(headOffset + 8, 0xB1B0AFBA - CheckSum(font.Data()));
     return font.Data();
+}
+
+QByteArray ReadFontTable(QIODevice& file, const char* tag) {
+    auto u16 = [](const QByteArray& b, qsizetype at) {
+        return static_cast<unsigned>(static_cast<std::uint8_t>(b[at])) << 8 |
+               static_cast<std::uint8_t>(b[at + 1]);
+    };
+    auto u32 = [&u16](const QByteArray& b, qsizetype at) {
+        return static_cast<std::uint32_t>(u16(b, at)) << 16 | u16(b, at + 2);
+    };
+    if (!file.seek(0)) return {};
+    const QByteArray header = file.read(12);
+    if (header.size() != 12) return {};
+    const unsigned tables = u16(header, 4);
+    const QByteArray directory = file.read(16 * static_cast<qint64>(tables));
+    if (directory.size() != 16 * static_cast<qsizetype>(tables)) return {};
+    for (unsigned i = 0; i < tables; ++i) {
+        if (directory.mid(16 * i, 4) != QByteArray(tag, 4)) continue;
+        const std::uint32_t offset = u32(directory, 16 * i + 8);
+        const std::uint32_t length = u32(directory, 16 * i + 12);
+        if (!file.seek(offset)) return {};
+        QByteArray table = file.read(length);
+        return table.size() == static_cast<qsizetype>(length) ? table : QByteArray();
+    }
+    return {};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
@@ -26,6 +27,12 @@ struct OutlineFontGlyph {
 // U+E000). Coordinates are stored at `unitsPerPixel` font units to one glyph
 // pixel; the em has `unitsPerEm` units. Curves are cubic in the outlines and
 // quadratic in TrueType: each cubic becomes as many quadratic pieces as keep
-// it within 1/50 of a glyph pixel.
+// it within 1/50 of a glyph pixel. A non-empty `stamp` is stored as the
+// font's own table "RVNK", for whoever reads the file back to know what it
+// was written for.
 QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFontGlyph>& glyphs,
-                             int unitsPerPixel, int unitsPerEm);
+                             int unitsPerPixel, int unitsPerEm, const QByteArray& stamp = {});
+
+// The table `tag` (four characters) of the TrueType font in `file`, read from
+// its table directory; empty when the file has no such table or is no font.
+QByteArray ReadFontTable(QIODevice& file, const char* tag);

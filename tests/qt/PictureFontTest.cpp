@@ -7,10 +7,13 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 
 #include "figures/GlyphTable.h"
+#include "qt/EmmentalerFont.h"
 #include "qt/GlyphAtlas.h"
 #include "qt/OutlineFont.h"
 #include "qt/QtImageSupport.h"
@@ -51,6 +54,11 @@ QImage Render(const GlyphAtlas& atlas, int id, double scale, bool asGlyph) {
         for (const QPainterPath& part : atlas.Picture(id)->parts) painter.drawPath(part);
     }
     return image;
+}
+
+bool Write(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
 }  // namespace
@@ -115,4 +123,52 @@ TEST(PictureFontTest, OutlinesUniteOverlappingPartsOfEitherFillRule) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(outline.contains(c.point), c.filled) << c.point.x() << "," << c.point.y();
+}
+
+// The picture font written once (as the build does) and opened from its file:
+// PDF pages draw from the file and build no picture; other devices build only
+// the pictures they draw. A file written for another glyph table is passed
+// over, and the font is made in memory.
+TEST(PictureFontFileTest, PdfPagesBuildNoPictureAndOtherDevicesOnlyWhatTheyDraw) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(GlyphAtlas::kPictureFontFileName);
+    ASSERT_TRUE(Write(path, GlyphAtlas::Default().PictureFontFile(GlyphAtlas::kPictureFontFamily)));
+
+    const GlyphAtlas atlas(EmmentalerFont::Default(), path);
+    EXPECT_EQ(atlas.BuiltCount(), 0);
+    const int clef = 188;
+    const QByteArray pdf = PdfWithPicture(atlas, clef, 3);
+    EXPECT_TRUE(atlas.PictureFontFromFile());
+    EXPECT_TRUE(pdf.contains("RuvenkPictures")) << "the picture is not drawn as a glyph";
+    EXPECT_EQ(atlas.BuiltCount(), 0);
+
+    // The glyph from the file fills what the picture fills.
+    const QImage paths = Render(atlas, clef, 1.0, false);
+    EXPECT_EQ(atlas.BuiltCount(), 1);
+    const QImage glyph = Render(atlas, clef, 1.0, true);
+    int differing = 0;
+    for (int y = 0; y < paths.height(); ++y)
+        for (int x = 0; x < paths.width(); ++x)
+            differing += std::abs(qGray(paths.pixel(x, y)) - qGray(glyph.pixel(x, y))) > 96;
+    EXPECT_LE(differing, 20);
+    EXPECT_EQ(atlas.BuiltCount(), 1);
+}
+
+TEST(PictureFontFileTest, AFileForAnotherGlyphTableIsPassedOver) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString stale = dir.filePath("stale.ttf");
+    const QString notAFont = dir.filePath("not-a-font.ttf");
+    ASSERT_TRUE(Write(stale, EncodeOutlineFont(GlyphAtlas::kPictureFontFamily, {}, 16, 2048,
+                                               QByteArray("other table"))));
+    ASSERT_TRUE(Write(notAFont, QByteArray("\0\1\0\0\0\x20", 6)));
+    for (const QString& path : {stale, notAFont, dir.filePath("missing.ttf")}) {
+        SCOPED_TRACE(path.toStdString());
+        const GlyphAtlas atlas(EmmentalerFont::Default(), path);
+        const QByteArray pdf = PdfWithPicture(atlas, 188, 1);
+        EXPECT_FALSE(atlas.PictureFontFromFile());
+        EXPECT_FALSE(atlas.PictureGlyph(188).isEmpty());
+        EXPECT_TRUE(pdf.contains("RuvenkPictures"));
+    }
 }
