@@ -56,6 +56,8 @@ int RunConvertMany(const Args& given) {
     if (!TakeTextOption(args, "--to", list) || !TakeTextOption(args, "--out-dir", outDir))
         return EXIT_USAGE;
     const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
+    ImportOptions import;
+    if (!TakeSpelling(args, import)) return EXIT_USAGE;
     std::vector<std::string> formats;
     if (!ParseFormats(list, formats))
         return UsageError("--to takes a comma-separated list of pdf, png, svg, mid, musicxml, rvk");
@@ -94,6 +96,10 @@ int RunConvertMany(const Args& given) {
             }
             Args one{in, out};
             if (partial) one.emplace_back(PARTIAL_OPTION);
+            if (IsSymbTrFile(in)) {
+                one.emplace_back("--spelling");
+                one.emplace_back(SpellingName(import.spelling));
+            }
             if (RunConvert(one) != EXIT_OK) ok = false;
         }
         if (!ok) ++failed;

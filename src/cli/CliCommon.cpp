@@ -32,6 +32,8 @@ bool MayWriteFrom(const std::string& input, const CRuvenkDoc& doc, bool partial,
 }
 
 void PrintUsage(std::ostream& out) {
+    // Laid out as the reader sees it.
+    // clang-format off
     out << "usage: ruvenk-cli info FILE.rvk\n"
         << "       ruvenk-cli --help\n"
         << "       ruvenk-cli convert IN.rvk OUT.rvk\n"
@@ -42,7 +44,9 @@ void PrintUsage(std::ostream& out) {
         << "                                                 (SymbTr text score)\n"
         << "       ruvenk-cli convert IN.rvk OUT.musicxml [--exact-alter]\n"
         << "       ruvenk-cli convert IN.txt|IN.rvk OUT.pdf|OUT.png|OUT.svg|OUT.mid   (one call)\n"
-        << "       ruvenk-cli convert --to pdf,png,svg,mid,musicxml,rvk [--out-dir DIR] FILE...\n"
+        << "                                                 [--spelling notation|exact] (IN.txt)\n"
+        << "       ruvenk-cli convert --to pdf,png,svg,mid,musicxml,rvk [--out-dir DIR]\n"
+        << "                                                 [--spelling notation|exact] FILE...\n"
         << "       ruvenk-cli dump FILE.rvk [--screen-width W]\n"
         << "       ruvenk-cli dump FILE.mid\n"
         << "       ruvenk-cli walk IN.rvk [--from I --to J]\n"
@@ -59,6 +63,7 @@ void PrintUsage(std::ostream& out) {
         << "  W is a screen width in 350..20000 (--print-width: 342..40000), --dpi 72..2400.\n"
         << "  A score read with an error is reported (exit 1) and no file is made from it;\n"
         << "  --partial with convert, midi, play --wav or edit writes what was read.\n";
+    // clang-format on
 }
 
 int UsageError(std::string_view message) {

@@ -14,10 +14,19 @@ int LoadCliScore(const std::string& path, CliScore& score) {
     // bytes in memory: what is drawn or played is exactly what converting
     // it to .rvk first and using that file gives.
     CRuvenkDoc imported;
-    if (const int code = ImportScore(path, imported); code != EXIT_OK) return code;
+    if (const int code = ImportScore(path, imported, nullptr, &score.import); code != EXIT_OK)
+        return code;
     score.doc.pathName = path;
     score.doc.ReadFrom(imported.WriteToBytes());
     return EXIT_OK;
+}
+
+bool TakeSpelling(std::vector<std::string>& args, ImportOptions& options) {
+    std::string spelling(SpellingName(options.spelling));
+    if (!TakeTextOption(args, "--spelling", spelling)) return false;
+    if (ParseSpelling(spelling, options.spelling)) return true;
+    UsageError("--spelling takes notation or exact");
+    return false;
 }
 
 void DrawScreen(CliScore& score, int screenWidth, Surface& surface) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "interchange/SymbTrImport.h"
 #include "model/CRuvenkDoc.h"
 #include "platform/ViewHost.h"
 #include "view/CRuvenkView.h"
@@ -41,13 +42,19 @@ struct CliScore {
     CRuvenkDoc doc;
     CliViewHost host;
     CRuvenkView view;
+    // How a SymbTr text score is imported (--spelling).
+    ImportOptions import;
 };
 
 // Reads `path` into score, a score file or a SymbTr text score (.txt):
 // EXIT_OK; EXIT_USAGE (message printed) when the file cannot be read;
-// EXIT_FINDINGS (message printed) when a SymbTr score cannot be imported. A
-// read error inside a score file is left in score.doc.loadError.
+// EXIT_FINDINGS (message printed) when a SymbTr score cannot be imported (as
+// score.import says). A read error inside a score file is left in
+// score.doc.loadError.
 int LoadCliScore(const std::string& path, CliScore& score);
+// Takes --spelling notation|exact, for a SymbTr text score's import; false
+// (message printed) on another value.
+bool TakeSpelling(std::vector<std::string>& args, ImportOptions& options);
 // One screen pass at the given full-screen width onto `surface`; the cursor
 // stays where reading left it.
 void DrawScreen(CliScore& score, int screenWidth, Surface& surface);

@@ -72,11 +72,8 @@ int RunImportSymbTr(const Args& given) {
     const bool report = TakeFlag(args, "--report");
     MusicXmlOptions xml;
     xml.exactAlter = TakeFlag(args, "--exact-alter");
-    std::string spelling(SpellingName(Spelling::Notation));
-    if (!TakeTextOption(args, "--spelling", spelling)) return EXIT_USAGE;
     ImportOptions options;
-    if (!ParseSpelling(spelling, options.spelling))
-        return UsageError("--spelling takes notation or exact");
+    if (!TakeSpelling(args, options)) return EXIT_USAGE;
     TakeFlag(args, std::string(PARTIAL_OPTION));  // an import is whole or refused
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     if (!IsMusicXmlFile(args[1]) && !HasExtension(args[1], ".rvk"))

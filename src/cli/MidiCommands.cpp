@@ -61,6 +61,7 @@ int RunPerform(const Args& given, Mode mode) {
         return UsageError(mode == Mode::Midi ? "midi takes a score file and a MIDI file"
                                              : "give one score file");
     CliScore score;
+    score.import = o.import;
     if (const int code = PrepareScore(args[0], o.screenWidth, score); code != EXIT_OK) return code;
     CRuvenkDoc& doc = score.doc;
     if (!CheckRange(o, doc.FigureCount())) return EXIT_USAGE;

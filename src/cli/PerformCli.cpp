@@ -28,17 +28,17 @@ bool TakeOptional(Args& args, const std::string& name, std::optional<int>& value
 bool TakePerformOptions(Args& args, PerformOptions& o, bool forPlay) {
     o.listen = TakeFlag(args, "--listen");
     o.partial = TakeFlag(args, std::string(PARTIAL_OPTION));
-    bool ok = TakeIntOption(args, "--screen-width", o.screenWidth, MIN_SCREEN_WIDTH,
-                            MAX_SCREEN_WIDTH) &&
-              TakeOptional(args, "--from", o.from) && TakeOptional(args, "--to", o.to) &&
-              TakeOptional(args, "--ahenk", o.ahenk) &&
-              TakeOptional(args, "--instrument1", o.instrument1) &&
-              TakeOptional(args, "--instrument2", o.instrument2) &&
-              TakeOptional(args, "--kudum", o.kudum) &&
-              TakeOptional(args, "--volume1", o.volume1) &&
-              TakeOptional(args, "--volume2", o.volume2) &&
-              TakeOptional(args, "--kudum-volume", o.kudumVolume) &&
-              TakeOptional(args, "--tempo", o.tempo);
+    bool ok =
+        TakeSpelling(args, o.import) &&
+        TakeIntOption(args, "--screen-width", o.screenWidth, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH) &&
+        TakeOptional(args, "--from", o.from) && TakeOptional(args, "--to", o.to) &&
+        TakeOptional(args, "--ahenk", o.ahenk) &&
+        TakeOptional(args, "--instrument1", o.instrument1) &&
+        TakeOptional(args, "--instrument2", o.instrument2) &&
+        TakeOptional(args, "--kudum", o.kudum) && TakeOptional(args, "--volume1", o.volume1) &&
+        TakeOptional(args, "--volume2", o.volume2) &&
+        TakeOptional(args, "--kudum-volume", o.kudumVolume) &&
+        TakeOptional(args, "--tempo", o.tempo);
     std::string tuning;
     ok = ok && TakeTextOption(args, "--tuning", tuning);
     if (ok && !tuning.empty()) {
@@ -69,6 +69,7 @@ bool NoOptionsLeft(const Args& args) {
 }
 
 int PrepareScore(const std::string& path, int screenWidth, CliScore& score) {
+    // The options' import choice is set by the caller (score.import).
     if (const int code = LoadCliScore(path, score); code != EXIT_OK) return code;
     LayOutScreen(score, screenWidth);
     return EXIT_OK;

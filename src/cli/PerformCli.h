@@ -42,6 +42,7 @@ struct PerformOptions {
     std::optional<int> tuning;  // --tuning model|exact
     std::string wav;        // play: render to this WAV file
     std::string soundFont;  // play: the SoundFont to use
+    ImportOptions import;   // a SymbTr text score's import (--spelling)
 };
 
 // Takes the options from args; false (message printed) on a bad value.

@@ -117,6 +117,8 @@ int RunRender(const Args& input) {
         !TakeIntOption(args, "--dpi", dpi, 72, 2400))
         return EXIT_USAGE;
     const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
+    ImportOptions import;
+    if (!TakeSpelling(args, import)) return EXIT_USAGE;
     bool letter = false;
     if (auto it = std::find(args.begin(), args.end(), "--page-size"); it != args.end()) {
         if (it + 1 == args.end() || (*(it + 1) != "A4" && *(it + 1) != "Letter"))
@@ -128,6 +130,7 @@ int RunRender(const Args& input) {
 
     StartDrawing();
     CliScore score;
+    score.import = import;
     if (const int code = LoadCliScore(args[0], score); code != EXIT_OK) return code;
     const std::string& out = args[1];
     if (!MayWriteFrom(args[0], score.doc, partial, out)) return EXIT_FINDINGS;

@@ -60,6 +60,32 @@ if command -v pdftoppm >/dev/null; then
   same "one-call PDF page" "$work/one-page-1.png" "$work/two-page-1.png"
 fi
 check "missing SymbTr file to PDF" 2 "$cli" convert "$work/none.txt" "$work/none.pdf"
+# --spelling in one call and in a batch: the same as importing with it first.
+# The one note is F four komas sharp in the tradition's notation, three in the
+# exact spelling, so the two spellings give other pages and other MIDI.
+spelt=$work/spelling/rast--sarki--sofyan--imla--ruvenk.txt
+mkdir -p "$work/spelling"
+{
+  printf 'Sira\tKod\tNota53\tNotaAE\tKoma53\tKomaAE\tPay\tPayda\tMs\tLNS\tBas\tSoz1\tOffset\n'
+  printf '1\t51\t\t\t0\t0\t4\t4\t0\t0\t96\tSofyan\t0.0\n'
+  printf '2\t9\tFa5#3\tF5#4\t337\t338\t1\t1\t4000\t95\t96\t\t1.0\n'
+} >"$spelt"
+for spelling in notation exact; do
+  check "import, $spelling spelling" 0 "$cli" convert "$spelt" "$work/$spelling-two.rvk" --spelling $spelling
+  check "two-call MIDI, $spelling spelling" 0 "$cli" midi "$work/$spelling-two.rvk" "$work/$spelling-two.mid"
+  check "two-call PNG, $spelling spelling" 0 "$cli" convert "$work/$spelling-two.rvk" "$work/$spelling-two.png"
+  check "one call to .mid, $spelling spelling" 0 "$cli" convert "$spelt" "$work/$spelling-one.mid" --spelling $spelling
+  check "one call to .png, $spelling spelling" 0 "$cli" convert "$spelt" "$work/$spelling-one.png" --spelling $spelling
+  check "batch, $spelling spelling" 0 "$cli" convert --to mid,png --spelling $spelling --out-dir "$work/$spelling-batch" "$spelt"
+  for ext in mid png; do
+    same "one call to .$ext, $spelling spelling" "$work/$spelling-one.$ext" "$work/$spelling-two.$ext"
+    same "batch .$ext, $spelling spelling" "$work/$spelling-batch/rast--sarki--sofyan--imla--ruvenk.$ext" "$work/$spelling-two.$ext"
+  done
+done
+! cmp -s "$work/notation-two.mid" "$work/exact-two.mid" || fail "--spelling: both spellings give the same MIDI"
+! cmp -s "$work/notation-two.png" "$work/exact-two.png" || fail "--spelling: both spellings give the same page"
+check "one call with an unknown spelling" 2 "$cli" convert "$spelt" "$work/kaba.pdf" --spelling kaba
+[ ! -e "$work/kaba.pdf" ] || fail "unknown spelling: written"
 
 # A damaged score in one call: the read error told, exit 1, nothing made
 # without --partial; a SymbTr score that cannot be imported likewise.
