@@ -8,7 +8,13 @@
 
 namespace {
 
-// The folder of the running program, with a trailing slash.
+std::map<std::string, void*>& Handles() {
+    static std::map<std::string, void*> handles;
+    return handles;
+}
+
+}  // namespace
+
 std::string ProgramFolder() {
     std::string path(4096, '\0');
     const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
@@ -17,13 +23,6 @@ std::string ProgramFolder() {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
 }
-
-std::map<std::string, void*>& Handles() {
-    static std::map<std::string, void*> handles;
-    return handles;
-}
-
-}  // namespace
 
 void* FindModuleEntry(const char* name, const char* entry, std::string& error) {
     void*& handle = Handles()[name];

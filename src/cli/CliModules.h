@@ -26,6 +26,10 @@ using DrawFinish = void();
 // The synthesiser module's entry: a new FluidSynth sequencer.
 using SynthEntry = Sequencer*(const FluidOptions* options);
 
+// The folder of the running program, with its closing slash; empty when
+// unknown.
+std::string ProgramFolder();
+
 // The address of `entry` in module `name`, which is loaded from the
 // program's own folder on first use; null, with the reason in `error`, when
 // the module or the entry is missing.

@@ -1,16 +1,36 @@
 #include "cli/DrawingStart.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
-#include <unistd.h>
-
+#include "cli/CliModules.h"
 #include "qt/QtRender.h"
+
+namespace {
+
+// Fontconfig reads the small configuration the build wrote beside the program
+// (the folders of the text fonts the drawing names) instead of the system's
+// many files and rules, which cost a run more than drawing the score. A
+// configuration the user names is kept.
+void UseProgramFontConfiguration() {
+    if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") ||
+        !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH"))
+        return;
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) return;
+    const std::string conf = folder + "ruvenk-fonts.conf";
+    if (access(conf.c_str(), R_OK) == 0) qputenv("FONTCONFIG_FILE", QByteArray(conf.c_str()));
+}
+
+}  // namespace
 
 void StartDrawing() {
     if (QGuiApplication::instance() != nullptr) return;
     UseOffscreenPlatformUnlessSet();
+    UseProgramFontConfiguration();
     // Without a desktop session Qt complains about a missing runtime
     // directory on every run; give it a private one.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {

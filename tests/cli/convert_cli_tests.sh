@@ -59,6 +59,19 @@ if command -v pdftoppm >/dev/null; then
   pdftoppm -r 72 -png "$work/two.pdf" "$work/two-page"
   same "one-call PDF page" "$work/one-page-1.png" "$work/two-page-1.png"
 fi
+# The font configuration the build wrote beside the program draws the same
+# pages as the system's.
+[ -f "$dir/ruvenk-fonts.conf" ] || fail "no font configuration beside the program"
+if [ -f /etc/fonts/fonts.conf ]; then
+  system=(env FONTCONFIG_FILE=/etc/fonts/fonts.conf "$cli")
+  check "one call to .png, system fonts" 0 "${system[@]}" convert "$piece" "$work/system.png"
+  check "one call to .pdf, system fonts" 0 "${system[@]}" convert "$piece" "$work/system.pdf"
+  same "the program's fonts, PNG" "$work/one.png" "$work/system.png"
+  if command -v pdftoppm >/dev/null; then
+    pdftoppm -r 72 -png "$work/system.pdf" "$work/system-page"
+    same "the program's fonts, PDF page" "$work/one-page-1.png" "$work/system-page-1.png"
+  fi
+fi
 check "missing SymbTr file to PDF" 2 "$cli" convert "$work/none.txt" "$work/none.pdf"
 # --spelling in one call and in a batch: the same as importing with it first.
 # The one note is F four komas sharp in the tradition's notation, three in the
