@@ -7,12 +7,13 @@
 #include <QGuiApplication>
 
 #include "cli/CliModules.h"
+#include "qt/ProgramFonts.h"
 #include "qt/QtRender.h"
 
 namespace {
 
-// Fontconfig reads the small configuration the build wrote beside the program
-// (the folders of the text fonts the drawing names) instead of the system's
+// Fontconfig takes the configuration the build wrote beside the program (its
+// own copies of the text fonts the drawing names) instead of the system's
 // many files and rules, which cost a run more than drawing the score. A
 // configuration the user names is kept.
 void UseProgramFontConfiguration() {
@@ -20,9 +21,7 @@ void UseProgramFontConfiguration() {
         !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH"))
         return;
     const std::string folder = ProgramFolder();
-    if (folder.empty()) return;
-    const std::string conf = folder + "ruvenk-fonts.conf";
-    if (access(conf.c_str(), R_OK) == 0) qputenv("FONTCONFIG_FILE", QByteArray(conf.c_str()));
+    if (!folder.empty()) UseProgramFonts(QFile::decodeName(folder.c_str()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // encoding the font at each start.
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <iostream>
 
 #include "qt/EmmentalerFont.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: ruvenk-picture-font OUT.ttf\n";
         return 2;
     }
+    QTemporaryDir runtime;  // spares Qt's complaint about a missing runtime folder
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     UseOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
     const GlyphAtlas atlas(EmmentalerFont::Default());

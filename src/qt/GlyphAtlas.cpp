@@ -14,6 +14,7 @@
 
 #include "figures/GlyphTable.h"
 #include "qt/EmmentalerFont.h"
+#include "qt/FontTables.h"
 #include "qt/GlyphBook.h"
 #include "qt/OutlineFont.h"
 

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+
+#include "qt/FontTables.h"
 
 namespace {
 
@@ -121,48 +124,6 @@ void Append(QPainterPath& path, const Contour& c) {
     path.closeSubpath();
 }
 
-// --- big-endian output ---------------------------------------------------------
-
-class Bytes {
-public:
-    void U8(unsigned v) { data_.append(static_cast<char>(v & 0xff)); }
-    void U16(unsigned v) {
-        U8(v >> 8);
-        U8(v);
-    }
-    void I16(int v) { U16(static_cast<unsigned>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)))); }
-    void U32(std::uint32_t v) {
-        U16(v >> 16);
-        U16(v & 0xffff);
-    }
-    void Tag(const char* tag) { data_.append(tag, 4); }
-    void Pad4() {
-        while (data_.size() % 4 != 0) U8(0);
-    }
-    void Append(const QByteArray& more) { data_.append(more); }
-    void PutU32At(qsizetype at, std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) data_[at + k] = static_cast<char>((v >> (24 - 8 * k)) & 0xff);
-    }
-    qsizetype Size() const { return data_.size(); }
-    const QByteArray& Data() const { return data_; }
-
-private:
-    QByteArray data_;
-};
-
-std::uint32_t CheckSum(const QByteArray& table) {
-    std::uint32_t sum = 0;
-    for (qsizetype i = 0; i < table.size(); i += 4) {
-        std::uint32_t word = 0;
-        for (int k = 0; k < 4; ++k) {
-            const qsizetype at = i + k;
-            word = (word << 8) | (at < table.size() ? static_cast<std::uint8_t>(table[at]) : 0u);
-        }
-        sum += word;
-    }
-    return sum;
-}
-
 // --- glyphs --------------------------------------------------------------------
 
 struct TtPoint {
@@ -253,7 +214,7 @@ EncodedGlyph EncodeGlyph(const QPainterPath& outline, int unitsPerPixel) {
             g.yMax = std::max(g.yMax, p.y);
         }
     }
-    Bytes b;
+    FontBytes b;
     b.I16(static_cast<int>(contours.size()));
     b.I16(g.xMin);
     b.I16(g.yMin);
@@ -293,8 +254,8 @@ QByteArray NameTable(const QString& family) {
                                                         {2, QStringLiteral("Regular")},
                                                         {4, family},
                                                         {6, postscript}}};
-    Bytes strings;
-    Bytes b;
+    FontBytes strings;
+    FontBytes b;
     b.U16(0);
     b.U16(static_cast<unsigned>(names.size()));
     b.U16(static_cast<unsigned>(6 + 12 * names.size()));
@@ -316,7 +277,7 @@ QByteArray CmapTable(int glyphCount) {
     // One segment maps U+E000… onto glyphs 1…; the closing segment is required.
     const unsigned first = 0xE000;
     const unsigned last = first + static_cast<unsigned>(std::max(glyphCount, 1)) - 1;
-    Bytes sub;
+    FontBytes sub;
     const unsigned segments = 2;
     sub.U16(4);
     sub.U16(16 + 8 * segments);
@@ -334,7 +295,7 @@ QByteArray CmapTable(int glyphCount) {
     sub.U16(1);
     sub.U16(0);
     sub.U16(0);
-    Bytes b;
+    FontBytes b;
     b.U16(0);
     b.U16(1);
     b.U16(3);
@@ -410,7 +371,7 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
         maxContours = std::max(maxContours, g.contours);
     }
 
-    Bytes glyf, loca, hmtx;
+    FontBytes glyf, loca, hmtx;
     for (std::size_t i = 0; i < encoded.size(); ++i) {
         loca.U32(static_cast<std::uint32_t>(glyf.Size()));
         glyf.Append(encoded[i].bytes);
@@ -419,7 +380,7 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
     }
     loca.U32(static_cast<std::uint32_t>(glyf.Size()));
 
-    Bytes head;
+    FontBytes head;
     head.U32(0x00010000);
     head.U32(0x00010000);
     head.U32(0);  // checksum adjustment, filled in below
@@ -437,7 +398,7 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
     head.I16(1);  // long offsets in loca
     head.I16(0);
 
-    Bytes hhea;
+    FontBytes hhea;
     hhea.U32(0x00010000);
     hhea.I16(yMax);
     hhea.I16(yMin);
@@ -453,7 +414,7 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
     hhea.I16(0);
     hhea.U16(count);
 
-    Bytes maxp;
+    FontBytes maxp;
     maxp.U32(0x00010000);
     maxp.U16(count);
     maxp.U16(static_cast<unsigned>(maxPoints));
@@ -463,7 +424,7 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
     maxp.U16(2);  // zones
     for (int k = 0; k < 8; ++k) maxp.U16(0);
 
-    Bytes os2;
+    FontBytes os2;
     os2.U16(4);
     os2.I16(maxAdvance / 2);
     os2.U16(400);  // weight: regular
@@ -493,74 +454,24 @@ QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFon
     os2.U16(0x20);
     os2.U16(0);
 
-    Bytes post;
+    FontBytes post;
     post.U32(0x00030000);  // no glyph names
     post.U32(0);
     post.I16(0);
     post.I16(0);
     for (int k = 0; k < 5; ++k) post.U32(0);
 
-    // Tables in tag order (capitals first).
-    std::vector<std::pair<const char*, QByteArray>> tables{{
-        {"OS/2", os2.Data()},
-        {"RVNK", stamp},
-        {"cmap", CmapTable(static_cast<int>(count) - 1)},
-        {"glyf", glyf.Data()},
-        {"head", head.Data()},
-        {"hhea", hhea.Data()},
-        {"hmtx", hmtx.Data()},
-        {"loca", loca.Data()},
-        {"maxp", maxp.Data()},
-        {"name", NameTable(family)},
-        {"post", post.Data()},
-    }};
-    if (stamp.isEmpty())
-        std::erase_if(tables, [](const auto& table) { return table.second.isEmpty(); });
-    Bytes font;
-    font.U32(0x00010000);
-    font.U16(static_cast<unsigned>(tables.size()));
-    font.U16(128);  // search range: 16 × 2^floor(log2(10 or 11))
-    font.U16(3);
-    font.U16(static_cast<unsigned>(tables.size() * 16 - 128));
-    qsizetype offset = 12 + 16 * static_cast<qsizetype>(tables.size());
-    qsizetype headOffset = 0;
-    for (const auto& [tag, data] : tables) {
-        font.Tag(tag);
-        font.U32(CheckSum(data));
-        font.U32(static_cast<std::uint32_t>(offset));
-        font.U32(static_cast<std::uint32_t>(data.size()));
-        if (QByteArray(tag, 4) == "head") headOffset = offset;
-        offset += (data.size() + 3) / 4 * 4;
-    }
-    for (const auto& [tag, data] : tables) {
-        font.Append(data);
-        font.Pad4();
-    }
-    font.PutU32At(headOffset + 8, 0xB1B0AFBA - CheckSum(font.Data()));
-    return font.Data();
-}
-
-QByteArray ReadFontTable(QIODevice& file, const char* tag) {
-    auto u16 = [](const QByteArray& b, qsizetype at) {
-        return static_cast<unsigned>(static_cast<std::uint8_t>(b[at])) << 8 |
-               static_cast<std::uint8_t>(b[at + 1]);
-    };
-    auto u32 = [&u16](const QByteArray& b, qsizetype at) {
-        return static_cast<std::uint32_t>(u16(b, at)) << 16 | u16(b, at + 2);
-    };
-    if (!file.seek(0)) return {};
-    const QByteArray header = file.read(12);
-    if (header.size() != 12) return {};
-    const unsigned tables = u16(header, 4);
-    const QByteArray directory = file.read(16 * static_cast<qint64>(tables));
-    if (directory.size() != 16 * static_cast<qsizetype>(tables)) return {};
-    for (unsigned i = 0; i < tables; ++i) {
-        if (directory.mid(16 * i, 4) != QByteArray(tag, 4)) continue;
-        const std::uint32_t offset = u32(directory, 16 * i + 8);
-        const std::uint32_t length = u32(directory, 16 * i + 12);
-        if (!file.seek(offset)) return {};
-        QByteArray table = file.read(length);
-        return table.size() == static_cast<qsizetype>(length) ? table : QByteArray();
-    }
-    return {};
+    std::map<QByteArray, QByteArray> tables;
+    tables["OS/2"] = os2.Data();
+    tables["cmap"] = CmapTable(static_cast<int>(count) - 1);
+    tables["glyf"] = glyf.Data();
+    tables["head"] = head.Data();
+    tables["hhea"] = hhea.Data();
+    tables["hmtx"] = hmtx.Data();
+    tables["loca"] = loca.Data();
+    tables["maxp"] = maxp.Data();
+    tables["name"] = NameTable(family);
+    tables["post"] = post.Data();
+    if (!stamp.isEmpty()) tables["RVNK"] = stamp;
+    return AssembleFont(tables);
 }

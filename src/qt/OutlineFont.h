@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
@@ -32,7 +31,3 @@ struct OutlineFontGlyph {
 // was written for.
 QByteArray EncodeOutlineFont(const QString& family, const std::vector<OutlineFontGlyph>& glyphs,
                              int unitsPerPixel, int unitsPerEm, const QByteArray& stamp = {});
-
-// The table `tag` (four characters) of the TrueType font in `file`, read from
-// its table directory; empty when the file has no such table or is no font.
-QByteArray ReadFontTable(QIODevice& file, const char* tag);
