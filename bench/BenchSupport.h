@@ -55,7 +55,7 @@ inline void BuildLongScore(CRuvenkDoc& doc, int notes) {
         note(6 + k % 7, 2);
         note(8 + k % 5, 3);
         note(9 + k % 4, 3);
-        doc.InsertFigure(std::make_unique<sAriza>(2, -1));
+        doc.InsertFigure(std::make_unique<sAriza>(2, -1, doc.accidentalSystem));
         note(11, 2);
         note(7 + k % 6, 2);
         doc.InsertFigure(std::make_unique<sNokta>(7 + k % 6));
