@@ -6,6 +6,7 @@
 // piece continuing a stem), so heads and stems are fitted to exact ink boxes.
 #include <QTransform>
 
+#include "figures/GlyphTable.h"
 #include "qt/GlyphBook.h"
 #include "qt/InkPen.h"
 
@@ -62,31 +63,35 @@ QPainterPath StemPiece(double c0, double c1, double w0, double w1, double r1) {
 
 void AddHeadsAndStems(PictureSet& set) {
     // Quarter, stem down: the stem hangs from the head's right end.
-    set.Define(131, [](GlyphBook& book) {
+    set.Define(GLYPH_QUARTER_DOWN_HATTAT, [](GlyphBook& book) {
         book.Add(SlantedHead(InkBox(16, 56, 16, 47)));
         book.Add(ThinStem(54, 55, 22, 141));
     });
     // Quarter, stem up: the stem rises from the head's right end.
-    set.Define(134, [](GlyphBook& book) {
+    set.Define(GLYPH_QUARTER_UP_HATTAT, [](GlyphBook& book) {
         book.Add(SlantedHead(InkBox(19, 64, 91, 125)));
         book.Add(ThinStem(59, 60, 0, 104));
     });
 
     // Whole-note head, and the half notes built on it.
-    set.Define(132, [](GlyphBook& book) { book.Add(HollowHead(InkBox(3, 63, 4, 69))); });
-    set.Define(133, [](GlyphBook& book) {
+    set.Define(GLYPH_WHOLE_HEAD_HATTAT,
+               [](GlyphBook& book) { book.Add(HollowHead(InkBox(3, 63, 4, 69))); });
+    set.Define(GLYPH_HALF_DOWN_HATTAT, [](GlyphBook& book) {
         book.Add(HollowHead(InkBox(3, 63, 1, 70)));
         book.Add(ThinStem(56, 57, 42, 199));
     });
-    set.Define(135, [](GlyphBook& book) {
+    set.Define(GLYPH_HALF_UP_HATTAT, [](GlyphBook& book) {
         book.Add(ThinStem(61, 62, 2, 141));
         book.Add(HollowHead(InkBox(3, 63, 117, 185)));
     });
 
     // Stem pieces.
-    set.Define(149, [](GlyphBook& book) { book.Add(StemPiece(38, 39, 36, 41, 80)); });
-    set.Define(162, [](GlyphBook& book) { book.Add(StemPiece(39, 39, 36, 41, 122)); });
-    set.Define(163, [](GlyphBook& book) { book.Add(StemPiece(56, 57, 55, 58, 146)); });
+    set.Define(GLYPH_STEM_SHORT_HATTAT,
+               [](GlyphBook& book) { book.Add(StemPiece(38, 39, 36, 41, 80)); });
+    set.Define(GLYPH_STEM_HATTAT,
+               [](GlyphBook& book) { book.Add(StemPiece(39, 39, 36, 41, 122)); });
+    set.Define(GLYPH_STEM_LONG_HATTAT,
+               [](GlyphBook& book) { book.Add(StemPiece(56, 57, 55, 58, 146)); });
 
     // The head of a note on a ledger line above or below the staff: the
     // note's own ledger stroke (as the figures draw the other ledger lines,
@@ -94,36 +99,38 @@ void AddHeadsAndStems(PictureSet& set) {
     // that the note reads as a note and not as one more ledger stroke. The
     // ledger line passes row 37.5; the stem pieces of the figures meet the
     // head's right part at column 50.
-    set.Define(150, [](GlyphBook& book) {
+    set.Define(GLYPH_LEDGER_HEAD_HATTAT, [](GlyphBook& book) {
         InkPen pen;
         pen.Polygon({{12, 42}, {12, 45}, {72, 39}, {81, 27}});
         book.Add(pen.Path());
         book.Add(SlantedHead(InkBox(13, 55, 22, 53)));
     });
     // Head with stem down, for the spaces above the staff.
-    set.Define(156, [](GlyphBook& book) {
+    set.Define(GLYPH_HEAD_STEM_DOWN_HATTAT, [](GlyphBook& book) {
         book.Add(SlantedHead(InkBox(0, 48, 8, 43)));
         book.Add(ThinStem(38, 39, 73, 183));
     });
     // Head with stem up, for the spaces below the staff.
-    set.Define(160, [](GlyphBook& book) {
+    set.Define(GLYPH_HEAD_STEM_UP_HATTAT, [](GlyphBook& book) {
         book.Add(ThinStem(38, 39, 0, 117));
         book.Add(SlantedHead(InkBox(0, 43, 113, 146)));
     });
 
     // Hattat 2 heads: a flat stroke for odd positions, a stroke falling to
     // the right for even ones.
-    set.Define(164, [](GlyphBook& book) { book.Add(SlantedHead(InkBox(0, 52, 13, 31), 6)); });
-    set.Define(165, [](GlyphBook& book) { book.Add(SlantedHead(InkBox(11, 48, 7, 37), -38)); });
+    set.Define(GLYPH_HEAD_ODD_HATTAT2,
+               [](GlyphBook& book) { book.Add(SlantedHead(InkBox(0, 52, 13, 31), 6)); });
+    set.Define(GLYPH_HEAD_EVEN_HATTAT2,
+               [](GlyphBook& book) { book.Add(SlantedHead(InkBox(11, 48, 7, 37), -38)); });
 
     // Beamed heads with a short stem stub from the head's right end.
-    set.Define(171, [](GlyphBook& book) {
+    set.Define(GLYPH_BEAMED_HEAD_UP_HATTAT, [](GlyphBook& book) {
         book.Add(SlantedHead(InkBox(20, 64, 26, 64)));
         InkPen stub;
         stub.Polygon({{57, 48}, {63, 44}, {62, 0}, {59, 0}});
         book.Add(stub.Path());
     });
-    set.Define(173, [](GlyphBook& book) {
+    set.Define(GLYPH_BEAMED_HEAD_DOWN_HATTAT, [](GlyphBook& book) {
         book.Add(SlantedHead(InkBox(16, 53, 1, 33)));
         InkPen stub;
         stub.Polygon({{50, 14}, {54, 10}, {54, 68}, {51, 68}});
@@ -134,7 +141,7 @@ void AddHeadsAndStems(PictureSet& set) {
 // --- grace note -----------------------------------------------------------------
 
 void AddGraceNote(PictureSet& set) {
-    set.Define(420, [](GlyphBook& book) {
+    set.Define(GLYPH_GRACE_HATTAT, [](GlyphBook& book) {
         book.Add(SlantedHead(InkBox(4, 42, 110, 140)));
         book.Add(ThinStem(38, 39, 31, 122));
         InkPen pen;
@@ -156,7 +163,7 @@ void AddGraceNote(PictureSet& set) {
 void AddRests(PictureSet& set) {
     // Quarter rest: a zigzag of thin falling and heavy returning strokes,
     // ending in a hook.
-    set.Define(440, [](GlyphBook& book) {
+    set.Define(GLYPH_REST_QUARTER_HATTAT, [](GlyphBook& book) {
         InkPen pen;
         pen.SetNib(22, 135, 2.5);
         pen.Stroke({{12, 4, 0.3},
@@ -229,7 +236,7 @@ QPainterPath ClefStroke() {
 }
 
 void AddClef(PictureSet& set) {
-    set.Define(191, [](GlyphBook& book) {
+    set.Define(GLYPH_CLEF_HATTAT, [](GlyphBook& book) {
         book.Add(PlaceOnLine(ClefStroke(), 163, 390, 270, 1.0, 1.15));
     });
 }
@@ -278,15 +285,15 @@ QPainterPath RepeatStart() {
 }
 
 void AddRepeats(PictureSet& set) {
-    set.Define(192, [](GlyphBook& book) { book.Add(RepeatStart()); });
+    set.Define(GLYPH_REPEAT_START_HATTAT, [](GlyphBook& book) { book.Add(RepeatStart()); });
     // The end is the start mirrored, with a second pair of dashes across the
     // right upright.
-    set.Define(193, [](GlyphBook& book) {
+    set.Define(GLYPH_REPEAT_END_HATTAT, [](GlyphBook& book) {
         book.Add(MirroredIn(RepeatStart(), 144));
         book.Add(DashPair(76, 96, false));
     });
     // Double repeat: the end, and a third pair of dashes far to the right.
-    set.Define(194, [](GlyphBook& book) {
+    set.Define(GLYPH_REPEAT_BOTH_HATTAT, [](GlyphBook& book) {
         book.Add(MirroredIn(RepeatStart(), 144));
         book.Add(DashPair(76, 96, false));
         book.Add(DashPair(146, 166, false));

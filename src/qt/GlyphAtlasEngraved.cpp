@@ -8,6 +8,7 @@
 // contract: they must not move.
 #include <QtMath>
 
+#include "figures/GlyphTable.h"
 #include "qt/GlyphBook.h"
 #include "qt/InkPen.h"
 
@@ -22,35 +23,37 @@ QPainterPath Stem(double c0, double c1, double r0, double r1) {
 
 void AddNotes(PictureSet& set) {
     // Whole note.
-    set.Define(139, [](GlyphBook& book) {
+    set.Define(GLYPH_WHOLE_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s0"), InkBox(4, 87, 0, 55)));
     });
 
     // Quarter and half notes, stem down (stem on the left, from the head's
     // middle) and stem up (stem on the right, down to the head's middle).
-    set.Define(142, [](GlyphBook& book) {
+    set.Define(GLYPH_QUARTER_DOWN_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(2, 70, 3, 58)));
         book.Add(Stem(2, 7, 32, 244));
     });
-    set.Define(143, [](GlyphBook& book) {
+    set.Define(GLYPH_HALF_DOWN_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s1"), InkBox(3, 71, 1, 60)));
         book.Add(Stem(3, 8, 34, 246));
     });
-    set.Define(144, [](GlyphBook& book) {
+    set.Define(GLYPH_HALF_UP_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s1"), InkBox(4, 72, 222, 281)));
         book.Add(Stem(67, 72, 36, 248));
     });
-    set.Define(145, [](GlyphBook& book) {
+    set.Define(GLYPH_QUARTER_UP_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(5, 73, 224, 279)));
         book.Add(Stem(68, 73, 38, 250));
     });
 
     // Stem extensions for notes far outside the staff.
-    set.Define(146, [](GlyphBook& book) { book.Add(Stem(2, 7, 0, 160)); });
-    set.Define(147, [](GlyphBook& book) { book.Add(Stem(68, 73, 38, 209)); });
+    set.Define(GLYPH_STEM_EXTENSION_DOWN_BAROK,
+               [](GlyphBook& book) { book.Add(Stem(2, 7, 0, 160)); });
+    set.Define(GLYPH_STEM_EXTENSION_UP_BAROK,
+               [](GlyphBook& book) { book.Add(Stem(68, 73, 38, 209)); });
 
     // The head of beamed notes.
-    set.Define(168, [](GlyphBook& book) {
+    set.Define(GLYPH_HEAD_BLACK_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(3, 71, 0, 56)));
     });
 }
@@ -82,7 +85,7 @@ QPainterPath FlagUp(GlyphBook& book, double stemLeft, double top, double right,
 
 void AddFlags(PictureSet& set) {
     // Eighth, stem down: head, stem on the left, flag rising from its foot.
-    set.Define(179, [](GlyphBook& book) {
+    set.Define(GLYPH_EIGHTH_DOWN_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(3, 71, 5, 61)));
         book.Add(Stem(3, 8, 33, 245));
         book.Add(FlagDown(book, 3, 245, 76));
@@ -91,7 +94,7 @@ void AddFlags(PictureSet& set) {
     // Extra flag, stem down: the stem over the full height, the new flag at
     // the foot and the end of the flag above it (where the previous picture
     // left off) at the top.
-    set.Define(180, [](GlyphBook& book) {
+    set.Define(GLYPH_FLAG_EXTRA_DOWN_BAROK, [](GlyphBook& book) {
         book.Add(Stem(3, 8, 0, 172));
         book.Add(FlagDown(book, 3, 168, 72));
         book.Add(FlagDown(book, 3, 168 - kFlagDownStep, 72));
@@ -99,14 +102,14 @@ void AddFlags(PictureSet& set) {
 
     // Eighth, stem up: head at the foot, stem on its right, flag hanging
     // from the top.
-    set.Define(181, [](GlyphBook& book) {
+    set.Define(GLYPH_EIGHTH_UP_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(0, 68, 184, 240)));
         book.Add(Stem(63, 68, 1, 212));
         book.Add(FlagUp(book, 63, 1, 122));
     });
 
     // Extra flag, stem up.
-    set.Define(182, [](GlyphBook& book) {
+    set.Define(GLYPH_FLAG_EXTRA_UP_BAROK, [](GlyphBook& book) {
         book.Add(Stem(4, 9, 0, 171));
         book.Add(FlagUp(book, 4, 0, 66));
         book.Add(FlagUp(book, 4, kFlagUpStep, 66));
@@ -114,13 +117,13 @@ void AddFlags(PictureSet& set) {
 
     // Flag alone, stem down above the staff: a short stem piece at the lower
     // left from which the flag rises to the top right.
-    set.Define(183, [](GlyphBook& book) {
+    set.Define(GLYPH_FLAG_DOWN_BAROK, [](GlyphBook& book) {
         book.Add(Stem(5, 10, 110, 185));
         book.Add(FlagDown(book, 5, 185, 80, 176));
     });
 
     // Flag alone, stem up below the staff.
-    set.Define(184, [](GlyphBook& book) {
+    set.Define(GLYPH_FLAG_UP_BAROK, [](GlyphBook& book) {
         book.Add(Stem(63, 68, 0, 90));
         book.Add(FlagUp(book, 63, 0, 123));
     });
@@ -129,7 +132,7 @@ void AddFlags(PictureSet& set) {
 // --- grace note ---------------------------------------------------------------
 
 void AddGraceNote(PictureSet& set) {
-    set.Define(419, [](GlyphBook& book) {
+    set.Define(GLYPH_GRACE_BAROK, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("noteheads.s2"), InkBox(1, 39, 117, 147)));
         book.Add(Stem(36, 39, 14, 132));
         book.Add(FitTo(book.Shape("flags.u3"), InkBox(36, 66, 14, 105)));
@@ -170,7 +173,7 @@ void AddRests(PictureSet& set) {
 void AddClef(PictureSet& set) {
     // The clef's origin is the G line, which lies 9 step units (270 pixels)
     // below the picture's top when the staff draws it.
-    set.Define(188, [](GlyphBook& book) {
+    set.Define(GLYPH_CLEF_BAROK, [](GlyphBook& book) {
         book.Add(PlaceOnLine(book.Shape("clefs.G"), 173, 463, 270, 1.0, 1.12));
     });
 }
@@ -178,20 +181,20 @@ void AddClef(PictureSet& set) {
 // --- signs shared by every style ----------------------------------------------------
 
 void AddSigns(PictureSet& set) {
-    set.Define(421, [](GlyphBook& book) {  // augmentation dot
+    set.Define(GLYPH_DOT, [](GlyphBook& book) {  // augmentation dot
         book.Add(FitTo(book.Shape("dots.dot"), InkBox(1, 21, 1, 22)));
     });
 
-    set.Define(452, [](GlyphBook& book) {  // fermata
+    set.Define(GLYPH_FERMATA, [](GlyphBook& book) {  // fermata
         book.Add(FitTo(book.Shape("scripts.ufermata"), InkBox(10, 102, 12, 63)));
     });
 
-    set.Define(448, [](GlyphBook& book) {  // segno
+    set.Define(GLYPH_SEGNO, [](GlyphBook& book) {  // segno
         book.Add(FitInside(book.Shape("scripts.segno"), InkBox(2, 81, 2, 130)));
     });
 
     // Coda: the ringed cross, with a dot in each angle of the cross.
-    set.Define(451, [](GlyphBook& book) {
+    set.Define(GLYPH_CODA, [](GlyphBook& book) {
         book.Add(FitTo(book.Shape("scripts.coda"), InkBox(4, 99, 1, 112)));
         InkPen dots;
         const double cx = 52;
@@ -204,7 +207,7 @@ void AddSigns(PictureSet& set) {
 
     // Second segno: a heavy swash from upper left to lower right crossed by
     // a thin slash, with a dot in the left and in the right angle.
-    set.Define(450, [](GlyphBook& book) {
+    set.Define(GLYPH_SEGNO_SECOND, [](GlyphBook& book) {
         InkPen x;
         x.SetNib(20, 40, 3);
         x.Stroke({{14, 16, 0.2},
