@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QTemporaryDir runtime;  // spares Qt's complaint about a missing runtime folder
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    UseOffscreenPlatformUnlessSet();
+    StartHeadless(runtime);
     QGuiApplication app(argc, argv);
     const GlyphAtlas atlas(EmmentalerFont::Default());
     const QByteArray font =

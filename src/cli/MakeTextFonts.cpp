@@ -52,9 +52,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTemporaryDir runtime;  // spares Qt's complaint about a missing runtime folder
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    UseOffscreenPlatformUnlessSet();
+    StartHeadless(runtime);
     QGuiApplication app(argc, argv);
 
     struct Candidate {

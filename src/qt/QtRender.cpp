@@ -17,6 +17,12 @@ void UseOffscreenPlatformUnlessSet() {
     }
 }
 
+void StartHeadless(const QTemporaryDir& runtime) {
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    UseOffscreenPlatformUnlessSet();
+}
+
 QImage NewWhiteImage(int width, int height) {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     image.fill(Qt::white);

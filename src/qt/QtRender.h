@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class QSvgGenerator;
 // Selects Qt's offscreen platform unless the environment names a platform.
 // Call before the QGuiApplication is constructed.
 void UseOffscreenPlatformUnlessSet();
+// For build tools that draw with no screen: gives Qt `runtime` as its runtime
+// folder when none is set, and selects the offscreen platform unless set.
+void StartHeadless(const QTemporaryDir& runtime);
 
 // An image of w × h pixels, all white (a fresh QImage holds garbage).
 QImage NewWhiteImage(int width, int height);
