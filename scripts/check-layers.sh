@@ -18,6 +18,7 @@ declare -A may_include=(
   [walk]="model platform"
   [figures]="model platform"
   [view]="figures model platform"
+  [pdf]="figures model platform"
   [perform]="walk model platform"
   [check]="walk model platform"
   [interchange]="figures walk model platform"
