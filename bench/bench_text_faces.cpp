@@ -1,0 +1,72 @@
+// The text fonts read and laid out without Qt: opening the fonts folder
+// (once per run), measuring a lyric syllable and a header line (many times per
+// page), shaping a line for a PDF page, and cutting a face down to the
+// letters of a piece for embedding.
+#include <benchmark/benchmark.h>
+
+#include <set>
+#include <string>
+
+#include "pdf/TextFaces.h"
+
+namespace {
+
+// The Liberation fonts the program's text fonts are copies of.
+const char* const kFolder = "/usr/share/fonts/truetype/liberation";
+
+std::unique_ptr<TextFaces> OpenFaces(benchmark::State& state) {
+    std::string error;
+    auto faces = TextFaces::Open(kFolder, error);
+    if (faces == nullptr) state.SkipWithError(error.c_str());
+    return faces;
+}
+
+const Font kLyric{"Arial Narrow", 84, 400, false};
+const Font kHeader{"Arial Narrow", 102, 800, false};
+
+void BM_OpenFaces(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(OpenFaces(state));
+}
+BENCHMARK(BM_OpenFaces)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureSyllable(benchmark::State& state) {
+    auto faces = OpenFaces(state);
+    if (faces == nullptr) return;
+    for (auto _ : state) benchmark::DoNotOptimize(faces->Measure(kLyric, "gö"));
+}
+BENCHMARK(BM_MeasureSyllable);
+
+void BM_MeasureLine(benchmark::State& state) {
+    auto faces = OpenFaces(state);
+    if (faces == nullptr) return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            faces->Measure(kHeader, "Hicaz Hümâyun Peşrev — Usûlü: Devr-i Kebîr"));
+}
+BENCHMARK(BM_MeasureLine);
+
+void BM_ShapeLine(benchmark::State& state) {
+    auto faces = OpenFaces(state);
+    if (faces == nullptr) return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            faces->Shape(kHeader, "Hicaz Hümâyun Peşrev — Usûlü: Devr-i Kebîr"));
+}
+BENCHMARK(BM_ShapeLine);
+
+void BM_SubsetLetters(benchmark::State& state) {
+    auto faces = OpenFaces(state);
+    if (faces == nullptr) return;
+    const auto face = faces->FaceFor(kLyric);
+    std::set<std::uint16_t> glyphs;
+    for (char32_t c : std::u32string(
+             U"abcçdefgğhıijklmnoöprsştuüvyzâîûABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ0123456789.,;:-()"))
+        glyphs.insert(face->GlyphOf(c));
+    std::map<std::uint16_t, std::uint16_t> ids;
+    for (auto _ : state) benchmark::DoNotOptimize(face->Subset(glyphs, ids));
+}
+BENCHMARK(BM_SubsetLetters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
