@@ -3,12 +3,13 @@
 # turn, for a while over its saved corpus (tests/fuzz/corpus/TARGET).
 #   scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]
 #   scripts/fuzz.sh all [SECONDS]          SECONDS shared among the targets
-# TARGET is score_reader, editing or symbtr_import; SECONDS defaults to 60.
+# TARGET is score_reader, editing, symbtr_import or truetype_font; SECONDS
+# defaults to 60.
 # New inputs go to a scratch folder; with FUZZ_SAVE=1 they are added to the
 # saved corpus. A crash leaves its input in build/fuzz/artifacts/ and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(score_reader editing symbtr_import)
+targets=(score_reader editing symbtr_import truetype_font)
 target=${1:-}
 seconds=${2:-60}
 shift $(($# < 2 ? $# : 2))
@@ -18,7 +19,7 @@ if [ "$target" = all ]; then
 elif [[ " ${targets[*]} " == *" $target "* ]]; then
   chosen=("$target")
 else
-  echo "usage: scripts/fuzz.sh score_reader|editing|symbtr_import|all [SECONDS] [libFuzzer options]" >&2
+  echo "usage: scripts/fuzz.sh score_reader|editing|symbtr_import|truetype_font|all [SECONDS] [libFuzzer options]" >&2
   exit 2
 fi
 [ "$seconds" -ge 1 ] || seconds=1
