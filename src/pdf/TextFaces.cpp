@@ -60,6 +60,70 @@ bool DefaultIgnorable(char32_t c) {
     }
 }
 
+// Bidirectional controls that start a run of another direction: no pair
+// kerns across them.
+bool OpensDirectionRun(char32_t c) {
+    return c == 0x200f || c == 0x202a || c == 0x202b || c == 0x202d || c == 0x202e ||
+           (c >= 0x2066 && c <= 0x2068);
+}
+
+// Characters of the right-to-left scripts (Hebrew, Arabic and their kin)
+// but their combining marks: they make runs of their own, so no pair kerns
+// across them. (Right-to-left text itself is not reordered here.)
+bool RightToLeft(char32_t c) {
+    const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    if (in(0x0591, 0x05bd) || c == 0x05bf || in(0x05c1, 0x05c2) || in(0x05c4, 0x05c5) ||
+        c == 0x05c7 || in(0x0610, 0x061a) || in(0x064b, 0x065f) || c == 0x0670 ||
+        in(0x06d6, 0x06dc) || in(0x06df, 0x06e4) || in(0x06e7, 0x06e8) || in(0x06ea, 0x06ed))
+        return false;
+    return in(0x0590, 0x08ff) || in(0xfb1d, 0xfdff) || in(0xfe70, 0xfefe) || in(0x10800, 0x10fff) ||
+           in(0x1e800, 0x1efff);
+}
+
+// A space character that no face has is drawn with the face's space glyph
+// and a width of its own: a fraction of the em (`emDivisor`), 4/18 em, a
+// digit's or a full stop's advance, or half the space's advance.
+struct SpaceStandIn {
+    enum Kind { NONE, EM, EM_4_18, FIGURE, PUNCTUATION, NARROW, SPACE } kind = NONE;
+    int emDivisor = 1;
+};
+
+SpaceStandIn SpaceStandInFor(char32_t c) {
+    using K = SpaceStandIn;
+    switch (c) {
+        case 0x0020:
+        case 0x00a0:
+            return {K::SPACE};
+        case 0x2000:
+        case 0x2002:
+            return {K::EM, 2};
+        case 0x2001:
+        case 0x2003:
+        case 0x3000:
+            return {K::EM, 1};
+        case 0x2004:
+            return {K::EM, 3};
+        case 0x2005:
+            return {K::EM, 4};
+        case 0x2006:
+            return {K::EM, 6};
+        case 0x2007:
+            return {K::FIGURE};
+        case 0x2008:
+            return {K::PUNCTUATION};
+        case 0x2009:
+            return {K::EM, 5};
+        case 0x200a:
+            return {K::EM, 16};
+        case 0x202f:
+            return {K::NARROW};
+        case 0x205f:
+            return {K::EM_4_18};
+        default:
+            return {};
+    }
+}
+
 bool Continuation(unsigned char b) {
     return (b & 0xc0) == 0x80;
 }
@@ -166,12 +230,26 @@ const TextFaces::Sized& TextFaces::SizeFor(const Font& font) {
         if (s.font == font) return s;
     const int family = FamilyOf(font.face, SANS, NARROW, SERIF);
     const bool bold = font.weight >= 550;
-    std::shared_ptr<const TrueTypeFont> face = faces_[family][bold][font.italic];
-    if (face == nullptr) face = faces_[family][bold][false];
-    if (face == nullptr) face = faces_[family][false][false];
-    if (face == nullptr) face = faces_[SANS][bold][false];
-    const TrueTypeFont::LineMetrics line = face->LayoutLineMetrics();
-    const int upem = face->UnitsPerEm();
+    // The family's face of this style, else its upright face of this weight
+    // (Qt slants that one), else its regular face.
+    const auto pick = [&](int f) {
+        std::shared_ptr<const TrueTypeFont> face = faces_[f][bold][font.italic];
+        if (face == nullptr) face = faces_[f][bold][false];
+        if (face == nullptr) face = faces_[f][false][false];
+        return face;
+    };
+    Sized s;
+    s.font = font;
+    int count = 0;
+    s.faces[count++].face = pick(family);
+    if (s.faces[0].face == nullptr) s.faces[0].face = pick(SANS);
+    // Characters the face lacks are looked for in the other families.
+    for (const int other : {SANS, NARROW, SERIF})
+        if (other != family) s.faces[count++].face = pick(other);
+
+    const TrueTypeFont& face = *s.faces[0].face;
+    const TrueTypeFont::LineMetrics line = face.LayoutLineMetrics();
+    const int upem = face.UnitsPerEm();
     const auto ascent64 = [&](int pixels) {
         return RoundHalfUp(static_cast<double>(line.ascent) * pixels / upem * 64);
     };
@@ -191,36 +269,45 @@ const TextFaces::Sized& TextFaces::SizeFor(const Font& font) {
         pixels = static_cast<int>(std::lround(cell / ratio));
     }
     pixels = std::max(1, pixels);
-    Sized s;
-    s.font = font;
-    s.face = face.get();
-    s.shared = face;
     s.pixelSize = pixels;
     s.ascent64 = ascent64(pixels);
     s.descent64 = descent64(pixels);
     const std::int64_t em64 = static_cast<std::int64_t>(pixels) * 64;
-    s.advanceScale = ((em64 << 16) + upem / 2) / upem;
-    s.kerningScale = (em64 << 16) / upem;
+    for (Scaled& scaled : s.faces) {
+        if (scaled.face == nullptr) continue;
+        const int units = scaled.face->UnitsPerEm();
+        scaled.advanceScale = ((em64 << 16) + units / 2) / units;
+        scaled.kerningScale = (em64 << 16) / units;
+    }
     sized_.push_back(std::move(s));
     return sized_.back();
 }
 
 std::shared_ptr<const TrueTypeFont> TextFaces::FaceFor(const Font& font) {
-    return SizeFor(font).shared;
+    return SizeFor(font).faces[0].face;
 }
 
 int TextFaces::PixelSize(const Font& font) {
     return SizeFor(font).pixelSize;
 }
 
-// Lays the text out, calling visit(glyph, pen64, character) for each glyph
-// with its pen position in 1/64 device unit; returns the text's advance.
+// Lays the text out, calling visit(glyph, face, pen64, character, shown) for
+// each character with the glyph and face (index into the sized font's faces)
+// that show it and its pen position in 1/64 device unit; `shown` is false for
+// a character that takes no room and shows nothing. Returns the advance.
+//
+// The rules are the painting surface's: each character takes the face's
+// glyph, else the glyph of the first other family that has one (line breaks
+// excepted), else the face's missing-glyph box; runs of one face are shaped
+// apart, so no pair kerns across a change of face, a tab or a line break;
+// mark glyphs take no room; invisible format characters take none and are
+// passed over by the kerning; line and paragraph breaks take none.
 template <typename Visit>
 std::int64_t TextFaces::Layout(const Sized& sized, std::string_view text, Visit&& visit) const {
-    const TrueTypeFont& face = *sized.face;
     std::int64_t pen = 0;
     bool havePrevious = false;  // a glyph that may kern with the next one
     std::uint16_t previous = 0;
+    int previousFace = 0;
     int runLength = 0;
     DecodeUtf8(text, [&](char32_t c) {
         const int units = c > 0xffff ? 2 : 1;
@@ -237,23 +324,81 @@ std::int64_t TextFaces::Layout(const Sized& sized, std::string_view text, Visit&
             runLength = 0;
         }
         runLength += units;
-        const std::uint16_t glyph = face.GlyphOf(c);
-        if (DefaultIgnorable(c)) {
-            visit(glyph, pen, c, false);
+        const bool lineBreak = c == 0x0a || c == 0x0c || c == 0x0d || c == 0x2028 || c == 0x2029;
+        int index = 0;
+        std::uint16_t glyph = sized.faces[0].face->GlyphOf(c);
+        for (int k = 1; glyph == 0 && !lineBreak && k < FAMILIES; ++k) {
+            if (sized.faces[k].face == nullptr) continue;
+            const std::uint16_t other = sized.faces[k].face->GlyphOf(c);
+            if (other != 0) {
+                index = k;
+                glyph = other;
+            }
+        }
+        if (index != previousFace) havePrevious = false;
+        previousFace = index;
+        if (lineBreak) {
+            visit(glyph, index, pen, c, false);
+            havePrevious = false;
             return;
         }
-        if (havePrevious && !face.SkippedByKerning(glyph)) {
+        const Scaled& scaled = sized.faces[index];
+        const TrueTypeFont& face = *scaled.face;
+        if (DefaultIgnorable(c)) {
+            if (OpensDirectionRun(c)) havePrevious = false;
+            visit(glyph, index, pen, c, false);
+            return;
+        }
+        const auto advance64 = [&](std::uint16_t g) {
+            return (face.Advance(g) * scaled.advanceScale + 32) / 64 >> 10;
+        };
+        std::int64_t advance = -1;  // the glyph's own unless a stand-in sets it
+        if (glyph == 0) {
+            const SpaceStandIn space = SpaceStandInFor(c);
+            const std::uint16_t spaceGlyph = face.GlyphOf(' ');
+            if (space.kind != SpaceStandIn::NONE && spaceGlyph != 0) {
+                const std::int64_t em64 = static_cast<std::int64_t>(sized.pixelSize) * 64;
+                glyph = spaceGlyph;
+                switch (space.kind) {
+                    case SpaceStandIn::EM:
+                        advance = (em64 + space.emDivisor / 2) / space.emDivisor;
+                        break;
+                    case SpaceStandIn::EM_4_18:
+                        advance = em64 * 4 / 18;
+                        break;
+                    case SpaceStandIn::FIGURE:
+                        for (char32_t digit = '0'; digit <= '9' && advance < 0; ++digit)
+                            if (face.GlyphOf(digit) != 0) advance = advance64(face.GlyphOf(digit));
+                        break;
+                    case SpaceStandIn::PUNCTUATION: {
+                        std::uint16_t mark = face.GlyphOf('.');
+                        if (mark == 0) mark = face.GlyphOf(',');
+                        if (mark != 0) advance = advance64(mark);
+                        break;
+                    }
+                    case SpaceStandIn::NARROW:
+                        advance = advance64(spaceGlyph) / 2;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        const bool rightToLeft = RightToLeft(c);
+        if (rightToLeft) havePrevious = false;
+        const bool skipped = face.SkippedByKerning(glyph);
+        if (havePrevious && !skipped) {
             const int kern = face.Kerning(previous, glyph);
-            if (kern != 0) pen += (kern * sized.kerningScale + 32768) >> 16;
+            if (kern != 0) pen += (kern * scaled.kerningScale + 32768) >> 16;
         }
-        visit(glyph, pen, c, true);
-        if (!face.IsMark(glyph)) {
-            const std::int64_t linear = (face.Advance(glyph) * sized.advanceScale + 32) / 64;
-            pen += linear >> 10;
-        }
-        if (!face.SkippedByKerning(glyph)) {
+        visit(glyph, index, pen, c, true);
+        if (advance >= 0)
+            pen += advance;
+        else if (!face.IsMark(glyph))
+            pen += advance64(glyph);
+        if (!skipped) {
             previous = glyph;
-            havePrevious = true;
+            havePrevious = !rightToLeft;
         }
     });
     return pen;
@@ -261,24 +406,31 @@ std::int64_t TextFaces::Layout(const Sized& sized, std::string_view text, Visit&
 
 TextSize TextFaces::Measure(const Font& font, std::string_view text) {
     const Sized& s = SizeFor(font);
-    const std::int64_t width = Layout(s, text, [](std::uint16_t, std::int64_t, char32_t, bool) {});
+    const std::int64_t width =
+        Layout(s, text, [](std::uint16_t, int, std::int64_t, char32_t, bool) {});
     return {Round64(width), Round64(s.ascent64) + Round64(s.descent64)};
 }
 
 ShapedText TextFaces::Shape(const Font& font, std::string_view text) {
     const Sized& s = SizeFor(font);
     ShapedText shaped;
-    shaped.font = s.shared;
+    shaped.font = s.faces[0].face;
     shaped.pixelSize = s.pixelSize;
     shaped.ascent = Round64(s.ascent64);
-    const std::int64_t width =
-        Layout(s, text, [&](std::uint16_t glyph, std::int64_t pen, char32_t c, bool shown) {
+    int numberOf[FAMILIES] = {0, -1, -1};  // face index → the glyphs' face number
+    const std::int64_t width = Layout(
+        s, text, [&](std::uint16_t glyph, int index, std::int64_t pen, char32_t c, bool shown) {
             if (!shown) {
-                // A hidden character belongs to the glyph before it.
+                // A character that shows nothing belongs to the glyph before it.
                 if (!shaped.glyphs.empty()) shaped.glyphs.back().chars += c;
                 return;
             }
-            shaped.glyphs.push_back({glyph, static_cast<std::int32_t>(pen), std::u32string(1, c)});
+            if (numberOf[index] < 0) {
+                shaped.fallbacks.push_back(s.faces[index].face);
+                numberOf[index] = static_cast<int>(shaped.fallbacks.size());
+            }
+            shaped.glyphs.push_back(
+                {glyph, static_cast<std::int32_t>(pen), std::u32string(1, c), numberOf[index]});
         });
     shaped.width = Round64(width);
     return shaped;

@@ -23,8 +23,12 @@ struct ShapedText {
         std::uint16_t id = 0;
         std::int32_t x64 = 0;  // pen position in 1/64 device unit from the text's left edge
         std::u32string chars;  // the characters it shows (for a PDF's ToUnicode map)
+        int face = 0;          // 0: `font`; k > 0: `fallbacks[k - 1]`
     };
     std::vector<Glyph> glyphs;
+    // Faces that show characters `font` lacks, as Qt falls back to the
+    // program's other text fonts: glyphs with a nonzero `face` come from them.
+    std::vector<std::shared_ptr<const TrueTypeFont>> fallbacks;
 };
 
 // The program's text fonts (the ruvenk-fonts folder beside the program),
@@ -49,15 +53,21 @@ public:
 
 private:
     enum Family { SANS, NARROW, SERIF, FAMILIES };
-    // A font as selected, with what laying it out needs.
+    // A face at the size of a selected font, with its scales: font units to
+    // 1/65536 of 1/64 device unit, rounded for advances (as FreeType scales
+    // them) and truncated for kerning (as HarfBuzz scales it).
+    struct Scaled {
+        std::shared_ptr<const TrueTypeFont> face;
+        std::int64_t advanceScale = 0;
+        std::int64_t kerningScale = 0;
+    };
+    // A font as selected: its face first, then the faces that show the
+    // characters it lacks, in the order they are tried.
     struct Sized {
         Font font;
-        const TrueTypeFont* face = nullptr;
-        std::shared_ptr<const TrueTypeFont> shared;
+        Scaled faces[FAMILIES];
         int pixelSize = 0;
         std::int64_t ascent64 = 0, descent64 = 0;  // 1/64 device unit
-        std::int64_t advanceScale = 0;  // font units to 1/65536 of 1/64 device unit (rounded)
-        std::int64_t kerningScale = 0;  // font units to 1/65536 of 1/64 device unit (truncated)
     };
     TextFaces() = default;
     const Sized& SizeFor(const Font& font);
