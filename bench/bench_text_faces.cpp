@@ -1,7 +1,7 @@
-// The text fonts read and laid out without Qt: opening the fonts folder
-// (once per run), measuring a lyric syllable and a header line (many times per
-// page), shaping a line for a PDF page, and cutting a face down to the
-// letters of a piece for embedding.
+// The text fonts read and laid out without Qt: opening the fonts folder and
+// reading the faces a page uses (once per run), measuring a lyric syllable and a header line (many
+// times per page), shaping a line for a PDF page, and cutting a face down to the letters of a piece
+// for embedding.
 #include <benchmark/benchmark.h>
 
 #include <set>
@@ -28,6 +28,19 @@ void BM_OpenFaces(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(OpenFaces(state));
 }
 BENCHMARK(BM_OpenFaces)->Unit(benchmark::kMillisecond);
+
+// What a run pays before its first page: the folder looked over and the faces
+// of a page's texts read (lyrics, headers, the metre), no others.
+void BM_OpenAndReadPageFaces(benchmark::State& state) {
+    for (auto _ : state) {
+        auto faces = OpenFaces(state);
+        if (faces == nullptr) return;
+        benchmark::DoNotOptimize(faces->Measure(kLyric, "gö"));
+        benchmark::DoNotOptimize(faces->Measure(kHeader, "Peşrev"));
+        benchmark::DoNotOptimize(faces->Measure({"Times New Roman", 120, 800, false}, "4"));
+    }
+}
+BENCHMARK(BM_OpenAndReadPageFaces)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureSyllable(benchmark::State& state) {
     auto faces = OpenFaces(state);

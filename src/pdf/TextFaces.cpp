@@ -190,10 +190,9 @@ std::unique_ptr<TextFaces> TextFaces::Open(const std::string& fontsFolder, std::
     }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        std::string reason;
-        auto font = TrueTypeFont::FromFile(path.string(), reason);
-        if (font == nullptr) continue;  // not one of ours; the check below names what lacks
-        std::string family = font->FamilyName();
+        TrueTypeFont::Style style;
+        if (!TrueTypeFont::ReadStyle(path.string(), style)) continue;  // not a font of ours
+        std::string family = style.family;
         for (const char* maker : {"Ruvenk ", "Liberation "})
             if (family.rfind(maker, 0) == 0) family.erase(0, std::string_view(maker).size());
         int index = -1;
@@ -204,8 +203,8 @@ std::unique_ptr<TextFaces> TextFaces::Open(const std::string& fontsFolder, std::
         else if (SameName(family, "Serif"))
             index = SERIF;
         if (index < 0) continue;
-        auto& slot = faces->faces_[index][font->Bold()][font->Italic()];
-        if (slot == nullptr) slot = std::move(font);
+        Slot& slot = faces->slots_[index][style.bold][style.italic];
+        if (slot.path.empty()) slot.path = path.string();
     }
     const struct {
         Family family;
@@ -217,7 +216,7 @@ std::unique_ptr<TextFaces> TextFaces::Open(const std::string& fontsFolder, std::
                   {SANS, false, "Sans"},
                   {SANS, true, "Sans Bold"}};
     for (const auto& n : needed) {
-        if (faces->faces_[n.family][n.bold][false] == nullptr) {
+        if (faces->slots_[n.family][n.bold][false].path.empty()) {
             error = fontsFolder + " has no font of the family " + n.name;
             return nullptr;
         }
@@ -225,27 +224,61 @@ std::unique_ptr<TextFaces> TextFaces::Open(const std::string& fontsFolder, std::
     return faces;
 }
 
-const TextFaces::Sized& TextFaces::SizeFor(const Font& font) {
-    for (const Sized& s : sized_)
+std::shared_ptr<const TrueTypeFont> TextFaces::Pick(int family, const Font& font) {
+    const bool bold = font.weight >= 550;
+    for (const auto& [b, i] : {std::pair{bold, font.italic}, {bold, false}, {false, false}}) {
+        Slot& slot = slots_[family][b][i];
+        if (!slot.loaded && !slot.path.empty()) {
+            std::string error;
+            slot.font = TrueTypeFont::FromFile(slot.path, error);
+            slot.loaded = true;
+        }
+        if (slot.font != nullptr) return slot.font;
+    }
+    return nullptr;
+}
+
+namespace {
+
+void SetScales(std::int64_t em64, std::int64_t units, std::int64_t& advance,
+               std::int64_t& kerning) {
+    advance = ((em64 << 16) + units / 2) / units;
+    kerning = (em64 << 16) / units;
+}
+
+}  // namespace
+
+const TextFaces::Scaled& TextFaces::Resolve(Sized& sized, int index) {
+    Scaled& scaled = sized.faces[index];
+    if (!scaled.resolved) {
+        scaled.resolved = true;
+        scaled.face = Pick(scaled.family, sized.font);
+        if (scaled.face != nullptr)
+            SetScales(static_cast<std::int64_t>(sized.pixelSize) * 64, scaled.face->UnitsPerEm(),
+                      scaled.advanceScale, scaled.kerningScale);
+    }
+    return scaled;
+}
+
+TextFaces::Sized& TextFaces::SizeFor(const Font& font) {
+    for (Sized& s : sized_)
         if (s.font == font) return s;
     const int family = FamilyOf(font.face, SANS, NARROW, SERIF);
-    const bool bold = font.weight >= 550;
-    // The family's face of this style, else its upright face of this weight
-    // (Qt slants that one), else its regular face.
-    const auto pick = [&](int f) {
-        std::shared_ptr<const TrueTypeFont> face = faces_[f][bold][font.italic];
-        if (face == nullptr) face = faces_[f][bold][false];
-        if (face == nullptr) face = faces_[f][false][false];
-        return face;
-    };
     Sized s;
     s.font = font;
     int count = 0;
-    s.faces[count++].face = pick(family);
-    if (s.faces[0].face == nullptr) s.faces[0].face = pick(SANS);
+    s.faces[count++].family = family;
     // Characters the face lacks are looked for in the other families.
     for (const int other : {SANS, NARROW, SERIF})
-        if (other != family) s.faces[count++].face = pick(other);
+        if (other != family) s.faces[count++].family = other;
+    s.faces[0].resolved = true;
+    s.faces[0].face = Pick(family, font);
+    for (int other = 0; other < FAMILIES && s.faces[0].face == nullptr; ++other)
+        s.faces[0].face = Pick(other, font);
+    if (s.faces[0].face == nullptr) {
+        sized_.push_back(std::move(s));
+        return sized_.back();
+    }
 
     const TrueTypeFont& face = *s.faces[0].face;
     const TrueTypeFont::LineMetrics line = face.LayoutLineMetrics();
@@ -272,13 +305,8 @@ const TextFaces::Sized& TextFaces::SizeFor(const Font& font) {
     s.pixelSize = pixels;
     s.ascent64 = ascent64(pixels);
     s.descent64 = descent64(pixels);
-    const std::int64_t em64 = static_cast<std::int64_t>(pixels) * 64;
-    for (Scaled& scaled : s.faces) {
-        if (scaled.face == nullptr) continue;
-        const int units = scaled.face->UnitsPerEm();
-        scaled.advanceScale = ((em64 << 16) + units / 2) / units;
-        scaled.kerningScale = (em64 << 16) / units;
-    }
+    SetScales(static_cast<std::int64_t>(pixels) * 64, upem, s.faces[0].advanceScale,
+              s.faces[0].kerningScale);
     sized_.push_back(std::move(s));
     return sized_.back();
 }
@@ -303,7 +331,8 @@ int TextFaces::PixelSize(const Font& font) {
 // mark glyphs take no room; invisible format characters take none and are
 // passed over by the kerning; line and paragraph breaks take none.
 template <typename Visit>
-std::int64_t TextFaces::Layout(const Sized& sized, std::string_view text, Visit&& visit) const {
+std::int64_t TextFaces::Layout(Sized& sized, std::string_view text, Visit&& visit) {
+    if (sized.faces[0].face == nullptr) return 0;
     std::int64_t pen = 0;
     bool havePrevious = false;  // a glyph that may kern with the next one
     std::uint16_t previous = 0;
@@ -328,8 +357,9 @@ std::int64_t TextFaces::Layout(const Sized& sized, std::string_view text, Visit&
         int index = 0;
         std::uint16_t glyph = sized.faces[0].face->GlyphOf(c);
         for (int k = 1; glyph == 0 && !lineBreak && k < FAMILIES; ++k) {
-            if (sized.faces[k].face == nullptr) continue;
-            const std::uint16_t other = sized.faces[k].face->GlyphOf(c);
+            const Scaled& fallback = Resolve(sized, k);
+            if (fallback.face == nullptr) continue;
+            const std::uint16_t other = fallback.face->GlyphOf(c);
             if (other != 0) {
                 index = k;
                 glyph = other;
@@ -405,14 +435,14 @@ std::int64_t TextFaces::Layout(const Sized& sized, std::string_view text, Visit&
 }
 
 TextSize TextFaces::Measure(const Font& font, std::string_view text) {
-    const Sized& s = SizeFor(font);
+    Sized& s = SizeFor(font);
     const std::int64_t width =
         Layout(s, text, [](std::uint16_t, int, std::int64_t, char32_t, bool) {});
     return {Round64(width), Round64(s.ascent64) + Round64(s.descent64)};
 }
 
 ShapedText TextFaces::Shape(const Font& font, std::string_view text) {
-    const Sized& s = SizeFor(font);
+    Sized& s = SizeFor(font);
     ShapedText shaped;
     shaped.font = s.faces[0].face;
     shaped.pixelSize = s.pixelSize;

@@ -47,7 +47,8 @@ public:
     // UTF-8 in; invalid bytes each shown as U+FFFD.
     ShapedText Shape(const Font& font, std::string_view text);
 
-    // The face a font is drawn with and its em size in device units.
+    // The face a font is drawn with (null when no face of the folder can be
+    // read: such text measures nothing) and its em size in device units.
     std::shared_ptr<const TrueTypeFont> FaceFor(const Font& font);
     int PixelSize(const Font& font);
 
@@ -55,9 +56,12 @@ private:
     enum Family { SANS, NARROW, SERIF, FAMILIES };
     // A face at the size of a selected font, with its scales: font units to
     // 1/65536 of 1/64 device unit, rounded for advances (as FreeType scales
-    // them) and truncated for kerning (as HarfBuzz scales it).
+    // them) and truncated for kerning (as HarfBuzz scales it). A fallback
+    // face is looked up the first time a character needs it.
     struct Scaled {
-        std::shared_ptr<const TrueTypeFont> face;
+        int family = SANS;
+        bool resolved = false;
+        std::shared_ptr<const TrueTypeFont> face;  // null when the folder has none
         std::int64_t advanceScale = 0;
         std::int64_t kerningScale = 0;
     };
@@ -69,12 +73,22 @@ private:
         int pixelSize = 0;
         std::int64_t ascent64 = 0, descent64 = 0;  // 1/64 device unit
     };
+    // A face file of the folder, read the first time it is drawn with.
+    struct Slot {
+        std::string path;  // empty when the folder has no such face
+        bool loaded = false;
+        std::shared_ptr<const TrueTypeFont> font;  // null until read, or unreadable
+    };
     TextFaces() = default;
-    const Sized& SizeFor(const Font& font);
+    Sized& SizeFor(const Font& font);
+    // The face of a family in the font's style, else its upright face of the
+    // font's weight (Qt slants that one), else its regular face; null when
+    // none can be read.
+    std::shared_ptr<const TrueTypeFont> Pick(int family, const Font& font);
+    const Scaled& Resolve(Sized& sized, int index);
     template <typename Visit>
-    std::int64_t Layout(const Sized& sized, std::string_view text, Visit&& visit) const;
+    std::int64_t Layout(Sized& sized, std::string_view text, Visit&& visit);
 
-    // [family][bold][italic]; null when the folder has no such face.
-    std::shared_ptr<const TrueTypeFont> faces_[FAMILIES][2][2];
+    Slot slots_[FAMILIES][2][2];  // [family][bold][italic]
     std::vector<Sized> sized_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "pdf/BigEndian.h"
 
@@ -107,7 +106,66 @@ std::string Utf16ToUtf8(std::string_view be) {
     return out;
 }
 
+// The family (name 1) and PostScript (name 6) names of a name table: the
+// Windows Unicode names in US English first, then any Windows Unicode name,
+// then the Macintosh Roman ones.
+void ReadNames(std::string_view table, std::string& family, std::string& postScript) {
+    const BigEndianReader r(table);
+    const unsigned count = r.U16(2);
+    const std::size_t strings = r.U16(4);
+    int bestFamily = 9, bestPostScript = 9;
+    for (unsigned i = 0; i < count && r.Has(6 + 12 * static_cast<std::size_t>(i), 12); ++i) {
+        const std::size_t record = 6 + 12 * static_cast<std::size_t>(i);
+        const unsigned platform = r.U16(record), encoding = r.U16(record + 2),
+                       language = r.U16(record + 4), id = r.U16(record + 6);
+        const std::size_t at = strings + r.U16(record + 10), length = r.U16(record + 8);
+        if ((id != 1 && id != 6) || !r.Has(at, length)) continue;
+        const std::string_view text = table.substr(at, length);
+        int rank = 9;
+        if (platform == 3 && (encoding == 1 || encoding == 0))
+            rank = language == 0x409 ? 0 : 1;
+        else if (platform == 1 && encoding == 0)
+            rank = 2;
+        int& best = id == 1 ? bestFamily : bestPostScript;
+        if (rank >= best) continue;
+        best = rank;
+        (id == 1 ? family : postScript) = platform == 3 ? Utf16ToUtf8(text) : std::string(text);
+    }
+}
+
+// The bytes [at, at + length) of an open file; empty when they cannot be read.
+std::string ReadRange(std::ifstream& in, std::uint64_t at, std::size_t length) {
+    std::string data(length, '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(at));
+    if (!in.read(data.data(), static_cast<std::streamsize>(length))) return {};
+    return data;
+}
+
 }  // namespace
+
+bool TrueTypeFont::ReadStyle(const std::string& path, Style& style) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string header = ReadRange(in, 0, 12);
+    const BigEndianReader h(header);
+    if (header.empty() || (h.U32(0) != 0x00010000 && h.U32(0) != 0x74727565)) return false;
+    const std::string directory = ReadRange(in, 12, 16 * static_cast<std::size_t>(h.U16(4)));
+    const BigEndianReader d(directory);
+    std::string head, names;
+    for (std::size_t record = 0; record + 16 <= directory.size(); record += 16) {
+        const std::string_view tag = d.Slice(record, 4);
+        const std::uint32_t at = d.U32(record + 8), length = d.U32(record + 12);
+        if (tag == "head" && length >= 54) head = ReadRange(in, at, 54);
+        if (tag == "name" && length <= (1u << 20)) names = ReadRange(in, at, length);
+    }
+    if (head.size() < 54 || names.empty()) return false;
+    const unsigned macStyle = BigEndianReader(head).U16(44);
+    std::string postScript;
+    ReadNames(names, style.family, postScript);
+    style.bold = (macStyle & 1) != 0;
+    style.italic = (macStyle & 2) != 0;
+    return !style.family.empty();
+}
 
 std::shared_ptr<const TrueTypeFont> TrueTypeFont::FromBytes(std::string bytes, std::string& error) {
     auto font = std::shared_ptr<TrueTypeFont>(new TrueTypeFont());
@@ -123,9 +181,14 @@ std::shared_ptr<const TrueTypeFont> TrueTypeFont::FromFile(const std::string& pa
         error = "cannot open " + path;
         return nullptr;
     }
-    std::ostringstream data;
-    data << in.rdbuf();
-    auto font = FromBytes(std::move(data).str(), error);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    std::string data = size > 0 ? ReadRange(in, 0, static_cast<std::size_t>(size)) : std::string();
+    if (data.empty()) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    auto font = FromBytes(std::move(data), error);
     if (font == nullptr) error = path + ": " + error;
     return font;
 }
@@ -369,30 +432,7 @@ std::string_view TrueTypeFont::GlyphData(std::uint16_t glyph) const {
 }
 
 void TrueTypeFont::ParseNames() {
-    const std::string_view table = Table("name");
-    const BigEndianReader r(table);
-    const unsigned count = r.U16(2);
-    const std::size_t strings = r.U16(4);
-    // Windows Unicode names in US English first, then any Windows Unicode
-    // name, then Macintosh Roman ones.
-    int bestFamily = 9, bestPostScript = 9;
-    for (unsigned i = 0; i < count && !r.Overran(); ++i) {
-        const std::size_t record = 6 + 12 * static_cast<std::size_t>(i);
-        const unsigned platform = r.U16(record), encoding = r.U16(record + 2),
-                       language = r.U16(record + 4), id = r.U16(record + 6);
-        const std::string_view text = r.Slice(strings + r.U16(record + 10), r.U16(record + 8));
-        if (r.Overran() || (id != 1 && id != 6)) continue;
-        int rank = 9;
-        if (platform == 3 && (encoding == 1 || encoding == 0))
-            rank = language == 0x409 ? 0 : 1;
-        else if (platform == 1 && encoding == 0)
-            rank = 2;
-        int& best = id == 1 ? bestFamily : bestPostScript;
-        if (rank >= best) continue;
-        best = rank;
-        (id == 1 ? familyName_ : postScriptName_) =
-            platform == 3 ? Utf16ToUtf8(text) : std::string(text);
-    }
+    ReadNames(Table("name"), familyName_, postScriptName_);
 }
 
 void TrueTypeFont::ParseGlyphClasses() {

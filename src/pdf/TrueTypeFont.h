@@ -23,6 +23,17 @@ public:
     static std::shared_ptr<const TrueTypeFont> FromFile(const std::string& path,
                                                         std::string& error);
 
+    // The family name and the bold and italic bits of the font file at
+    // `path`, read from its table directory, head and name tables alone (a
+    // look over a folder of fonts without reading them whole); false for a
+    // file that is no TrueType font.
+    struct Style {
+        std::string family;
+        bool bold = false;
+        bool italic = false;
+    };
+    static bool ReadStyle(const std::string& path, Style& style);
+
     int UnitsPerEm() const { return unitsPerEm_; }
     int GlyphCount() const { return glyphCount_; }
     // The glyph of a character through the character map (formats 4, 6 and
