@@ -82,8 +82,9 @@ std::string AssembleFontFile(const std::map<std::string, std::string>& tables) {
 std::string TrueTypeFont::Subset(const std::set<std::uint16_t>& glyphs,
                                  std::map<std::uint16_t, std::uint16_t>& newIds) const {
     // The glyphs kept: .notdef, the ones asked for, and the parts of composites.
-    std::set<std::uint16_t> kept{0};
+    std::set<std::uint16_t> kept;
     std::vector<std::uint16_t> pending(glyphs.begin(), glyphs.end());
+    pending.push_back(0);  // .notdef, itself perhaps made of parts
     while (!pending.empty()) {
         const std::uint16_t g = pending.back();
         pending.pop_back();

@@ -330,4 +330,37 @@ TEST(TrueTypeFontTest, SubsetKeepsTheGlyphsAskedForAndTheirParts) {
     EXPECT_EQ(ids.size(), 1u);
 }
 
+// A missing-glyph box made of another glyph: the part is kept too.
+TEST(TrueTypeFontTest, SubsetKeepsThePartsOfAComposedMissingGlyph) {
+    const std::string path = Liberation("LiberationSansNarrow-Regular.ttf");
+    NEED_FONT(path);
+    const auto font = Read(ReadAll(path));
+    const std::uint16_t a = font->GlyphOf('A');
+    BigEndianWriter glyf, loca;
+    for (int g = 0; g < font->GlyphCount(); ++g) {
+        loca.U32(static_cast<std::uint32_t>(glyf.Size()));
+        if (g == 0) {
+            for (int v : {-1, 0, 0, 100, 100}) glyf.I16(v);  // one part, its box
+            glyf.U16(0x0002);                                // offsets as bytes
+            glyf.U16(a);
+            glyf.U16(0);
+        } else {
+            glyf.Bytes(font->GlyphData(static_cast<std::uint16_t>(g)));
+        }
+    }
+    loca.U32(static_cast<std::uint32_t>(glyf.Size()));
+    auto tables = TablesOf(*font);
+    tables["glyf"] = glyf.Data();
+    tables["loca"] = loca.Data();
+    tables["head"][50] = 0;
+    tables["head"][51] = 1;
+    const auto composed = Read(AssembleFontFile(tables));
+    ASSERT_NE(composed, nullptr);
+    std::map<std::uint16_t, std::uint16_t> ids;
+    const auto subset = Read(composed->Subset({}, ids));
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids.at(a), 1);
+    EXPECT_EQ(BigEndianReader(subset->GlyphData(0)).U16(12), 1);
+}
+
 }  // namespace
