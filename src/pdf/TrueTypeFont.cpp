@@ -230,7 +230,7 @@ bool TrueTypeFont::Parse(std::string& error) {
         tables_[tag] = std::string_view(bytes_).substr(offset, length);
     }
     for (const char* required : {"head", "hhea", "maxp", "hmtx", "loca", "glyf"}) {
-        if (Table(required).empty()) {
+        if (tables_.count(required) == 0) {  // an empty glyf table is sound: no outlines
             error = std::string("no '") + required + "' table";
             return false;
         }

@@ -328,6 +328,18 @@ TEST(TrueTypeFontTest, SubsetKeepsTheGlyphsAskedForAndTheirParts) {
     const auto empty = Read(font->Subset({}, ids));
     EXPECT_EQ(empty->GlyphCount(), 1);
     EXPECT_EQ(ids.size(), 1u);
+
+    // A font whose glyphs have no outlines at all (an empty glyf table).
+    auto tables = TablesOf(*font);
+    tables["glyf"].clear();
+    tables["loca"].assign(4 * (static_cast<std::size_t>(font->GlyphCount()) + 1), '\0');
+    tables["head"][50] = 0;
+    tables["head"][51] = 1;
+    const auto blank = Read(AssembleFontFile(tables));
+    ASSERT_NE(blank, nullptr);
+    const auto blankSubset = Read(blank->Subset(asked, ids));
+    ASSERT_NE(blankSubset, nullptr);
+    EXPECT_EQ(blankSubset->GlyphCount(), static_cast<int>(ids.size()));
 }
 
 // A missing-glyph box made of another glyph: the part is kept too.
