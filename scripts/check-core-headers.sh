@@ -9,7 +9,7 @@ set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd) || exit 2
 build=${2:-}
 if [ -n "$build" ]; then build=$(cd "$build" && pwd) || exit 2; fi
-core_dirs="model walk figures view perform check commands dialogs interchange platform"
+core_dirs="model walk figures view perform check commands dialogs interchange pdf platform"
 cd "$root/src" || exit 2
 hits=$(grep -rnE '#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/|fluidsynth|SDL)' $core_dirs 2>/dev/null)
 if [ -n "$hits" ]; then

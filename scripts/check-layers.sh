@@ -18,10 +18,10 @@ declare -A may_include=(
   [walk]="model platform"
   [figures]="model platform"
   [view]="figures model platform"
-  [pdf]="figures model platform"
   [perform]="walk model platform"
   [check]="walk model platform"
   [interchange]="figures walk model platform"
+  [pdf]="figures model platform"
   [commands]="perform check walk model platform"
   [dialogs]="view perform check interchange walk figures model platform"
 )

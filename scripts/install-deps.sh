@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   # format and lint checks
   clang-format clang-tidy python3
+  # PDF pages of our own (Flate streams)
+  zlib1g-dev
   # windows, printing, PDF/SVG/PNG
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   # playback and tones
@@ -17,7 +19,7 @@ packages=(
   # desktop integration: the .rvk file type and the application entry
   shared-mime-info desktop-file-utils
   # looking at the program
-  xvfb xauth imagemagick poppler-utils sox
+  xvfb xauth imagemagick poppler-utils qpdf sox
 )
 
 missing=()

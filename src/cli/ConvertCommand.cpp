@@ -7,6 +7,8 @@
 #include "cli/CliCommon.h"
 #include "cli/CliLayout.h"
 #include "cli/CliModules.h"
+#include "cli/PdfPages.h"
+#include "cli/RenderOptions.h"
 #include "model/CRuvenkDoc.h"
 #include "model/ScoreFile.h"
 
@@ -24,9 +26,14 @@ int RunConvert(const Args& given) {
     // is made without it.
     Args args = given;
     const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
-    // Pictures and printed pages: PNG, SVG, PDF, drawn by the drawing module.
-    for (const std::string& a : args)
-        if (IsPictureFile(a) && &a != &args.front()) return RunDrawCommand("render", given);
+    // Pictures and printed pages: PNG, SVG, PDF, drawn by the drawing module;
+    // PDF pages by the program itself when its fonts are at hand.
+    for (const std::string& a : args) {
+        if (!IsPictureFile(a) || &a == &args.front()) continue;
+        if (IsPdfFile(a))
+            if (const PdfFaces* faces = ProgramPdfFaces()) return RunPdfRender(given, *faces);
+        return RunDrawCommand("render", given);
+    }
     // The MIDI dialog's file with its opening values, as `midi` writes it.
     if (args.size() >= 2 && IsMidiFile(args[1])) return RunMidi(given);
     // SymbTr text scores in, MusicXML out.

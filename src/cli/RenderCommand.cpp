@@ -15,6 +15,7 @@
 #include "cli/CliCommon.h"
 #include "cli/CliLayout.h"
 #include "cli/DrawingStart.h"
+#include "cli/RenderOptions.h"
 #include "model/OutputFile.h"
 #include "qt/GlyphAtlas.h"
 #include "qt/OutputDevice.h"
@@ -40,16 +41,6 @@ int Load(const std::string& path, CliScore& score) {
 
 int Finish(const CliScore& score) { return score.doc.loadError != 0 ? EXIT_FINDINGS : EXIT_OK; }
 
-// Puts the written file in place; a failure is told with its reason.
-int Commit(OutputFile& file, const CliScore& score) {
-    std::string error;
-    if (!file.Commit(error)) {
-        std::cerr << "ruvenk-cli: " << error << "\n";
-        return EXIT_USAGE;
-    }
-    return Finish(score);
-}
-
 int RenderScreen(CliScore& score, OutputFile& file, int screenWidth, bool svg) {
     LayOutScreen(score, screenWidth);  // learns the size of the layout
     const PictureFrame frame = ScreenPictureFrame(score);
@@ -63,7 +54,7 @@ int RenderScreen(CliScore& score, OutputFile& file, int screenWidth, bool svg) {
         QtSurface surface(painter, false, &atlas);
         DrawScreen(score, screenWidth, surface);
         painter.end();
-        return Commit(file, score);
+        return CommitRender(file, score);
     }
     QImage image = NewWhiteImage(frame.width, frame.height);
     {
@@ -78,7 +69,7 @@ int RenderScreen(CliScore& score, OutputFile& file, int screenWidth, bool svg) {
                   << writer.errorString().toStdString() << "\n";
         return EXIT_USAGE;
     }
-    return Commit(file, score);
+    return CommitRender(file, score);
 }
 
 int RenderPdf(CliScore& score, OutputFile& file, int screenWidth, int dpi, bool letter) {
@@ -104,45 +95,21 @@ int RenderPdf(CliScore& score, OutputFile& file, int screenWidth, int dpi, bool 
     }
     score.view.OnEndPrinting();
     painter.end();
-    return Commit(file, score);
+    return CommitRender(file, score);
 }
 
 }  // namespace
 
 int RunRender(const Args& input) {
-    Args args = input;
-    int screenWidth = DEFAULT_SCREEN_WIDTH;
-    int dpi = 600;
-    if (!TakeIntOption(args, "--screen-width", screenWidth, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH) ||
-        !TakeIntOption(args, "--dpi", dpi, 72, 2400))
-        return EXIT_USAGE;
-    const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
-    ImportOptions import;
-    if (!TakeSpelling(args, import)) return EXIT_USAGE;
-    bool letter = false;
-    if (auto it = std::find(args.begin(), args.end(), "--page-size"); it != args.end()) {
-        if (it + 1 == args.end() || (*(it + 1) != "A4" && *(it + 1) != "Letter"))
-            return UsageError("--page-size takes A4 or Letter");
-        letter = *(it + 1) == "Letter";
-        args.erase(it, it + 2);
-    }
-    if (args.size() != 2) return UsageError("convert takes an input and an output file");
-
+    RenderOptions options;
+    if (!TakeRenderOptions(input, options)) return EXIT_USAGE;
     StartDrawing();
     CliScore score;
-    score.import = import;
-    if (const int code = LoadCliScore(args[0], score); code != EXIT_OK) return code;
-    const std::string& out = args[1];
-    if (!MayWriteFrom(args[0], score.doc, partial, out)) return EXIT_FINDINGS;
-    if (score.doc.loadError != 0) ReportReadError(args[0], score.doc);
     OutputFile file;
-    std::string error;
-    if (!file.Open(out, error)) {
-        std::cerr << "ruvenk-cli: " << error << "\n";
-        return EXIT_USAGE;
-    }
-    if (EndsWith(out, ".pdf")) return RenderPdf(score, file, screenWidth, dpi, letter);
-    return RenderScreen(score, file, screenWidth, EndsWith(out, ".svg"));
+    if (const int code = OpenRender(options, score, file); code != EXIT_OK) return code;
+    if (IsPdfFile(options.output))
+        return RenderPdf(score, file, options.screenWidth, options.dpi, options.letter);
+    return RenderScreen(score, file, options.screenWidth, EndsWith(options.output, ".svg"));
 }
 
 int RunTrace(const Args& input) {

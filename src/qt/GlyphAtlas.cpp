@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "figures/GlyphTable.h"
+#include "figures/PictureFont.h"
 #include "qt/EmmentalerFont.h"
 #include "qt/FontTables.h"
 #include "qt/GlyphBook.h"
@@ -28,43 +29,12 @@ struct PictureGlyphs {
 
 namespace {
 
-// Font units per glyph pixel and per em: one glyph pixel is one unit of the
-// painter at a pixel size of kUnitsPerEm / kUnitsPerPixel.
-constexpr int kUnitsPerPixel = 16;
-constexpr int kUnitsPerEm = 2048;
-
-// The table of the picture font that carries TableStamp().
-constexpr const char* kStampTable = "RVNK";
-
-// A fingerprint of the glyph table and of the font's layout: glyph k + 1 is
-// the k-th glyph of the table, drawn in its w × h grid.
-QByteArray TableStamp() {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    auto mix = [&hash](int value) {
-        for (int k = 0; k < 4; ++k) {
-            hash ^= (static_cast<std::uint32_t>(value) >> (8 * k)) & 0xffu;
-            hash *= 1099511628211ull;
-        }
-    };
-    mix(1);  // the layout's version
-    mix(kUnitsPerPixel);
-    mix(kUnitsPerEm);
-    for (const GlyphInfo& info : AllGlyphs()) {
-        mix(info.id);
-        mix(info.width);
-        mix(info.height);
-    }
-    QByteArray stamp;
-    for (int k = 7; k >= 0; --k) stamp.append(static_cast<char>((hash >> (8 * k)) & 0xffu));
-    return stamp;
-}
-
 // The application font `fontId` of family `family`, at one painter unit to
 // the glyph pixel; null when it cannot be had.
 std::unique_ptr<PictureGlyphs> Registered(int fontId, const QString& family) {
     if (fontId < 0) return nullptr;
     QFont font(family);
-    font.setPixelSize(kUnitsPerEm / kUnitsPerPixel);
+    font.setPixelSize(PICTURE_PIXEL_SIZE);
     font.setHintingPreference(QFont::PreferNoHinting);
     auto glyphs = std::make_unique<PictureGlyphs>();
     glyphs->font = QRawFont::fromFont(font);
@@ -286,21 +256,24 @@ void GlyphAtlas::Draw(QPainter& painter, int id, const QRectF& box) const {
 QByteArray GlyphAtlas::PictureFontFile(const QString& family) const {
     // Coordinates must fit the font's 16-bit range.
     for (const GlyphInfo& info : AllGlyphs())
-        if (std::max(info.width, info.height) * kUnitsPerPixel > 32000) return {};
+        if (std::max(info.width, info.height) * PICTURE_UNITS_PER_PIXEL > 32000) return {};
     std::vector<OutlineFontGlyph> outlines;
     for (const GlyphInfo& info : AllGlyphs()) {
         const GlyphPicture* picture = Picture(info.id);
         outlines.push_back({picture != nullptr ? UnionOutline(picture->parts) : QPainterPath(),
                             static_cast<double>(info.width)});
     }
-    return EncodeOutlineFont(family, outlines, kUnitsPerPixel, kUnitsPerEm, TableStamp());
+    const std::string stamp = PictureTableStamp();
+    return EncodeOutlineFont(family, outlines, PICTURE_UNITS_PER_PIXEL, PICTURE_UNITS_PER_EM,
+                             QByteArray(stamp.data(), static_cast<qsizetype>(stamp.size())));
 }
 
 std::unique_ptr<PictureGlyphs> GlyphAtlas::OpenPictureFont() const {
     // A file written for another glyph table would show the wrong pictures:
     // it is not even registered.
     QFile file(pictureFont_);
-    if (!file.open(QIODevice::ReadOnly) || ReadFontTable(file, kStampTable) != TableStamp())
+    if (!file.open(QIODevice::ReadOnly) || ReadFontTable(file, PICTURE_STAMP_TABLE) !=
+                                          QByteArray::fromStdString(PictureTableStamp()))
         return nullptr;
     file.close();
     std::unique_ptr<PictureGlyphs> glyphs = Registered(
@@ -339,7 +312,7 @@ QGlyphRun GlyphAtlas::PictureGlyph(int id) const {
     if (glyphs == nullptr) return {};
     QGlyphRun run;
     run.setRawFont(glyphs->font);
-    run.setGlyphIndexes({static_cast<quint32>(info - AllGlyphs().data()) + 1});
+    run.setGlyphIndexes({static_cast<quint32>(PictureGlyphIndex(*info))});
     run.setPositions({QPointF(0, 0)});
     return run;
 }

@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 
+#include "figures/PictureFont.h"
+
 class EmmentalerFont;
 class GlyphBook;
 class PictureSet;
@@ -84,8 +86,8 @@ public:
     // file beside the program; made on first use. Needs a QGuiApplication.
     static const GlyphAtlas& Default();
     // The name of the picture font file beside the programs.
-    static constexpr const char* kPictureFontFileName = "ruvenk-pictures.ttf";
-    static constexpr const char* kPictureFontFamily = "Ruvenk Pictures";
+    static constexpr const char* kPictureFontFileName = PICTURE_FONT_FILE_NAME;
+    static constexpr const char* kPictureFontFamily = PICTURE_FONT_FAMILY;
 
 private:
     GlyphAtlas(std::function<const EmmentalerFont&()> font, const QString& pictureFont);

@@ -1,0 +1,149 @@
+#include "pdf/PdfObjects.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "pdf/PdfNumber.h"
+
+namespace {
+
+constexpr std::size_t kUnwritten = static_cast<std::size_t>(-1);
+
+// Decodes one character of UTF-8 at `i`, moving past it; U+FFFD for bytes
+// that do not form one.
+char32_t NextCharacter(std::string_view s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    int length = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    if ((lead & 0xe0) == 0xc0) {
+        length = 2;
+        c = lead & 0x1f;
+    } else if ((lead & 0xf0) == 0xe0) {
+        length = 3;
+        c = lead & 0x0f;
+    } else if ((lead & 0xf8) == 0xf0) {
+        length = 4;
+        c = lead & 0x07;
+    } else {
+        ++i;
+        return 0xfffd;
+    }
+    if (i + static_cast<std::size_t>(length) > s.size()) {
+        ++i;
+        return 0xfffd;
+    }
+    for (int k = 1; k < length; ++k) {
+        if ((byte(i + static_cast<std::size_t>(k)) & 0xc0) != 0x80) {
+            ++i;
+            return 0xfffd;
+        }
+        c = (c << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3f);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    i += static_cast<std::size_t>(length);
+    if (c < kLeast[length] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) return 0xfffd;
+    return c;
+}
+
+void AppendHex16(std::string& out, unsigned value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kDigits[(value >> shift) & 0xf]);
+}
+
+}  // namespace
+
+void AppendPdfUtf16(std::string& out, char32_t c) {
+    if (c >= 0x10000) {
+        c -= 0x10000;
+        AppendHex16(out, 0xd800 + static_cast<unsigned>(c >> 10));
+        AppendHex16(out, 0xdc00 + static_cast<unsigned>(c & 0x3ff));
+    } else {
+        AppendHex16(out, static_cast<unsigned>(c));
+    }
+}
+
+PdfObjects::PdfObjects() {
+    // The comment's high bytes tell transfer programs the file is binary.
+    out_ = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+}
+
+int PdfObjects::Reserve() {
+    offsets_.push_back(kUnwritten);
+    return static_cast<int>(offsets_.size());
+}
+
+void PdfObjects::Write(int id, std::string_view body) {
+    offsets_.at(static_cast<std::size_t>(id - 1)) = out_.size();
+    AppendPdfInt(out_, id);
+    out_ += " 0 obj\n";
+    out_ += body;
+    out_ += "\nendobj\n";
+}
+
+void PdfObjects::WriteStream(int id, std::string_view dictionary, std::string_view data) {
+    const std::string packed = PdfCompress(data);
+    const bool compress = packed.size() + 20 < data.size();
+    const std::string_view bytes = compress ? std::string_view(packed) : data;
+    std::string head = "<<";
+    head += dictionary;
+    head += "/Length ";
+    AppendPdfInt(head, static_cast<long long>(bytes.size()));
+    if (compress) head += "/Filter/FlateDecode";
+    head += ">>stream\n";
+    offsets_.at(static_cast<std::size_t>(id - 1)) = out_.size();
+    AppendPdfInt(out_, id);
+    out_ += " 0 obj\n";
+    out_ += head;
+    out_ += bytes;
+    out_ += "\nendstream\nendobj\n";
+}
+
+std::string PdfObjects::Finish(int root, int info) {
+    const std::size_t xref = out_.size();
+    out_ += "xref\n0 ";
+    AppendPdfInt(out_, static_cast<long long>(offsets_.size() + 1));
+    out_ += "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets_) {
+        if (offset == kUnwritten) throw std::logic_error("PDF object reserved but never written");
+        char entry[40];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        out_ += entry;
+    }
+    out_ += "trailer\n<</Size ";
+    AppendPdfInt(out_, static_cast<long long>(offsets_.size() + 1));
+    out_ += "/Root ";
+    AppendPdfInt(out_, root);
+    out_ += " 0 R/Info ";
+    AppendPdfInt(out_, info);
+    out_ += " 0 R>>\nstartxref\n";
+    AppendPdfInt(out_, static_cast<long long>(xref));
+    out_ += "\n%%EOF\n";
+    return std::move(out_);
+}
+
+std::string PdfCompress(std::string_view data) {
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw std::runtime_error("zlib cannot compress a PDF stream");
+    out.resize(size);
+    return out;
+}
+
+std::string PdfTextString(std::string_view utf8) {
+    std::string out = "<FEFF";
+    for (std::size_t i = 0; i < utf8.size();) {
+        AppendPdfUtf16(out, NextCharacter(utf8, i));
+    }
+    out += ">";
+    return out;
+}
