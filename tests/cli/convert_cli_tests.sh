@@ -67,9 +67,12 @@ if [ -f /etc/fonts/fonts.conf ]; then
   check "one call to .png, system fonts" 0 "${system[@]}" convert "$piece" "$work/system.png"
   check "one call to .pdf, system fonts" 0 "${system[@]}" convert "$piece" "$work/system.pdf"
   same "the program's fonts, PNG" "$work/one.png" "$work/system.png"
-  if command -v pdftoppm >/dev/null; then
+  # With a font configuration of the user's own the drawing module writes
+  # the PDF file: its page prints as the program's own, to antialiasing.
+  if command -v pdftoppm >/dev/null && command -v compare >/dev/null; then
     pdftoppm -r 72 -png "$work/system.pdf" "$work/system-page"
-    same "the program's fonts, PDF page" "$work/one-page-1.png" "$work/system-page-1.png"
+    differ=$(compare -metric AE -fuzz 25% "$work/one-page-1.png" "$work/system-page-1.png" /dev/null 2>&1)
+    [ "$differ" = 0 ] || fail "the program's fonts, PDF page: $differ pixels differ"
   fi
 fi
 check "missing SymbTr file to PDF" 2 "$cli" convert "$work/none.txt" "$work/none.pdf"
