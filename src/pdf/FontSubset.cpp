@@ -13,6 +13,48 @@ constexpr unsigned kHasScale = 0x0008;
 constexpr unsigned kMoreComponents = 0x0020;
 constexpr unsigned kHasXYScale = 0x0040;
 constexpr unsigned kHasTwoByTwo = 0x0080;
+constexpr unsigned kHaveInstructions = 0x0100;
+
+// The offset just past a composite glyph's components, and that of the last
+// component's flags; false for data that ends first.
+bool ComponentsEnd(const BigEndianReader& r, std::size_t& end, std::size_t& last) {
+    std::size_t at = 10;
+    for (;;) {
+        const unsigned flags = r.U16(at);
+        if (!r.Has(at, 4)) return false;
+        last = at;
+        at += 4 + ((flags & kArgsAreWords) != 0 ? 4 : 2);
+        if ((flags & kHasScale) != 0)
+            at += 2;
+        else if ((flags & kHasXYScale) != 0)
+            at += 4;
+        else if ((flags & kHasTwoByTwo) != 0)
+            at += 8;
+        if ((flags & kMoreComponents) == 0) break;
+    }
+    end = at;
+    return end <= r.Size();
+}
+
+// Takes a glyph's hinting instructions out of its bytes.
+void DropInstructions(std::string& glyph) {
+    const BigEndianReader r(glyph);
+    if (glyph.size() < 10) return;
+    const int contours = r.I16(0);
+    if (contours >= 0) {
+        const std::size_t length = 10 + 2 * static_cast<std::size_t>(contours);
+        const unsigned count = r.U16(length);
+        if (count == 0 || !r.Has(length + 2, count)) return;
+        glyph.erase(length + 2, count);
+        glyph[length] = glyph[length + 1] = 0;
+        return;
+    }
+    std::size_t end = 0, last = 0;
+    if (!ComponentsEnd(r, end, last) || (r.U16(last) & kHaveInstructions) == 0) return;
+    glyph.resize(end);
+    glyph[last] =
+        static_cast<char>(static_cast<unsigned char>(glyph[last]) & ~(kHaveInstructions >> 8));
+}
 
 // Calls `visit` with the offset of each component's glyph id in a composite
 // glyph's bytes; nothing for a simple glyph.
@@ -80,7 +122,8 @@ std::string AssembleFontFile(const std::map<std::string, std::string>& tables) {
 }
 
 std::string TrueTypeFont::Subset(const std::set<std::uint16_t>& glyphs,
-                                 std::map<std::uint16_t, std::uint16_t>& newIds) const {
+                                 std::map<std::uint16_t, std::uint16_t>& newIds,
+                                 Hinting hinting) const {
     // The glyphs kept: .notdef, the ones asked for, and the parts of composites.
     std::set<std::uint16_t> kept;
     std::vector<std::uint16_t> pending(glyphs.begin(), glyphs.end());
@@ -111,6 +154,7 @@ std::string TrueTypeFont::Subset(const std::set<std::uint16_t>& glyphs,
             data[at] = static_cast<char>(id >> 8);
             data[at + 1] = static_cast<char>(id & 0xff);
         }
+        if (hinting == Hinting::DROP) DropInstructions(data);
         glyf.Bytes(data);
         glyf.Pad4();
         const int metric = std::min<int>(g, metricCount_ - 1);
@@ -140,9 +184,11 @@ std::string TrueTypeFont::Subset(const std::set<std::uint16_t>& glyphs,
     tables["glyf"] = std::move(glyf.Data());
     tables["loca"] = std::move(loca.Data());
     tables["hmtx"] = std::move(hmtx.Data());
-    for (const char* hinting : {"cvt ", "fpgm", "prep"}) {
-        const std::string_view data = Table(hinting);
-        if (!data.empty()) tables[hinting] = std::string(data);
+    if (hinting == Hinting::KEEP) {
+        for (const char* program : {"cvt ", "fpgm", "prep"}) {
+            const std::string_view data = Table(program);
+            if (!data.empty()) tables[program] = std::string(data);
+        }
     }
     // post format 3 (no glyph names), with the original's angle and pitch.
     BigEndianWriter post;

@@ -126,7 +126,9 @@ std::string PdfFonts::Write(PdfObjects& objects) const {
             order.push_back(s.glyph);
         }
         std::map<std::uint16_t, std::uint16_t> newIds;
-        const std::string program = font.Subset(glyphs, newIds);
+        // PDF readers draw outlines unhinted: the hinting programs would only
+        // weigh the file.
+        const std::string program = font.Subset(glyphs, newIds, TrueTypeFont::Hinting::DROP);
         const std::string name = SubsetTag(order, number) + SafeName(font.PostScriptName());
         const int upm = font.UnitsPerEm();
 

@@ -87,8 +87,13 @@ public:
     // ascending old ids); `newIds` gets old id → new id for every kept glyph.
     // Keeps head, hhea, maxp, loca, glyf, hmtx, cvt, fpgm and prep, with a
     // minimal post table; no character map (a CID-keyed PDF font maps by id).
+    // Without hinting, the cvt, fpgm and prep tables and every glyph's
+    // instructions are left out: for readers that draw outlines unhinted
+    // (PDF viewers), a much smaller font.
+    enum class Hinting { KEEP, DROP };
     std::string Subset(const std::set<std::uint16_t>& glyphs,
-                       std::map<std::uint16_t, std::uint16_t>& newIds) const;
+                       std::map<std::uint16_t, std::uint16_t>& newIds,
+                       Hinting hinting = Hinting::KEEP) const;
 
     // The bytes of one glyph's outline in the glyf table (empty for none).
     std::string_view GlyphData(std::uint16_t glyph) const;

@@ -324,6 +324,33 @@ TEST(TrueTypeFontTest, SubsetKeepsTheGlyphsAskedForAndTheirParts) {
     EXPECT_EQ(subset->UnitsPerEm(), font->UnitsPerEm());
     EXPECT_LT(bytes.size(), ReadAll(path).size() / 4);
 
+    // Without hinting: the same glyphs, outlines and advances, no programs and
+    // no glyph instructions.
+    std::map<std::uint16_t, std::uint16_t> plainIds;
+    const auto plain = Read(font->Subset(asked, plainIds, TrueTypeFont::Hinting::DROP));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plainIds, ids);
+    for (const char* program : {"cvt ", "fpgm", "prep"}) EXPECT_TRUE(plain->Table(program).empty());
+    int instructed = 0;
+    for (const auto& [old, now] : ids) {
+        EXPECT_EQ(plain->Advance(now), font->Advance(old));
+        const std::string_view before = font->GlyphData(old), after = plain->GlyphData(now);
+        const BigEndianReader b(before), a(after);
+        if (before.size() < 10 || b.I16(0) < 0) continue;
+        // A simple glyph: header and contour ends, then no instructions, then
+        // the same flags and points.
+        const std::size_t length = 10 + 2 * static_cast<std::size_t>(b.I16(0));
+        const std::size_t instructions = b.U16(length);
+        if (instructions > 0) ++instructed;
+        EXPECT_EQ(after.substr(0, length), before.substr(0, length));
+        EXPECT_EQ(a.U16(length), 0u);
+        // (Each glyph's bytes run to the next 4-byte boundary.)
+        const std::string_view points = before.substr(length + 2 + instructions);
+        EXPECT_EQ(after.substr(length + 2, points.size()), points);
+        EXPECT_LT(after.size() - (length + 2 + points.size()), 4u);
+    }
+    EXPECT_GT(instructed, 0);
+
     // Only .notdef when nothing is asked for.
     const auto empty = Read(font->Subset({}, ids));
     EXPECT_EQ(empty->GlyphCount(), 1);
