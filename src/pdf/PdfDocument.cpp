@@ -41,6 +41,8 @@ void PdfDocument::AddPage(std::string_view content) {
 }
 
 std::string PdfDocument::Finish(const PdfInfo& info) {
+    // A file holds at least one page, blank if nothing was drawn.
+    if (pages_.empty()) AddPage("");
     // The same resources serve every page: the graphics state the pages set
     // once and the embedded fonts.
     const int state = objects_.Reserve();

@@ -33,7 +33,8 @@ public:
     void AddPage(std::string_view content);
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
-    // The whole file. The document is used up.
+    // The whole file, with one blank page when none was added. The document
+    // is used up.
     std::string Finish(const PdfInfo& info);
 
 private:

@@ -123,6 +123,14 @@ TEST_F(PdfPages, CrossReferenceTableAndTrailerPointAtTheObjects) {
     EXPECT_NE(all.find("/CreationDate(D:19700101000000Z)"), std::string::npos);
 }
 
+TEST_F(PdfPages, AFileWithoutDrawnPagesHasOneBlankPage) {
+    const std::string file = Write({});
+    std::string all;
+    for (const auto& [id, o] : ReadObjects(file)) all += o.dictionary + "\n";
+    EXPECT_EQ(CountOf(all, "/Type/Page/"), 1);
+    EXPECT_NE(all.find("/Count 1/"), std::string::npos) << all;
+}
+
 TEST(PdfPaper, SizesInPointsAndDeviceUnits) {
     const struct {
         bool letter;
