@@ -291,12 +291,10 @@ void PdfSurface::TextOut(int x, int y, std::string_view text) {
     const ShapedText shaped = faces_.Shape(font_, text);
     if (shaped.glyphs.empty() || shaped.font == nullptr) return;
     PdfFonts& fonts = document_->Fonts();
-    const int number = fonts.Use(shaped.font);
     const int size = shaped.pixelSize;
     BeginText();
     FillColor(textColor_);
     RenderMode(0);
-    UseFont(number, size);
     // The text's matrix turns y upward again (glyphs stand upright). Each
     // glyph is moved to its own pen position, in sixty-fourths of a unit:
     // sums of such numbers are exact, so a reader places every glyph exactly
@@ -306,6 +304,12 @@ void PdfSurface::TextOut(int x, int y, std::string_view text) {
     std::int32_t pen = 0;
     for (std::size_t k = 0; k < shaped.glyphs.size(); ++k) {
         const ShapedText::Glyph& g = shaped.glyphs[k];
+        // A character the font lacks comes from another face of the program.
+        const std::size_t face = static_cast<std::size_t>(g.face);
+        const bool other =
+            face > 0 && face <= shaped.fallbacks.size() && shaped.fallbacks[face - 1] != nullptr;
+        const int number = fonts.Use(other ? shaped.fallbacks[face - 1] : shaped.font);
+        UseFont(number, size);
         const std::uint16_t code = fonts.Code(number, g.id, g.chars);
         if (k == 0) {
             AppendPdfNumber(content_, x + g.x64 / 64.0, 6);

@@ -2,9 +2,12 @@
 // surface, the graphics state written only on change, and embedded fonts
 // stored once however often their glyphs are drawn.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,6 +306,55 @@ TEST_F(PdfPages, TextIsShownFromOneEmbeddedSubsetWithItsCharacters) {
     EXPECT_NE(all.find("<011F>"), std::string::npos);
     EXPECT_NE(all.find("/BaseFont/"), std::string::npos);
     EXPECT_NE(all.find("+LiberationSansNarrow"), std::string::npos) << all.substr(0, 2000);
+}
+
+TEST_F(PdfPages, CharactersAFaceLacksAreShownFromTheFaceThatHasThem) {
+    // The narrow faces of Liberation 1 beside the wider families of
+    // Liberation 2, which have letters the narrow ones lack (ǅ).
+    const std::filesystem::path newer = "/usr/share/fonts/truetype/liberation2";
+    if (!std::filesystem::exists(newer / "LiberationSans-Regular.ttf"))
+        GTEST_SKIP() << "Liberation 2 is not installed";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pdf-faces-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(kLiberation))
+        if (entry.path().filename().string().find("Narrow") != std::string::npos)
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(newer))
+        if (entry.path().filename().string().find("Mono") == std::string::npos)
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    // The faces are read when first drawn with: the folder stays until then.
+    struct Remover {
+        std::filesystem::path folder;
+        ~Remover() { std::filesystem::remove_all(folder); }
+    } remover{folder};
+    std::string error;
+    faces = TextFaces::Open(folder.string(), error);
+    ASSERT_NE(faces, nullptr) << error;
+
+    const Font narrow{"Arial Narrow", 100, 400, false};
+    const std::string text = "AV ǅ a";
+    const ShapedText shaped = faces->Shape(narrow, text);
+    std::set<int> used;
+    for (const ShapedText::Glyph& g : shaped.glyphs) used.insert(g.face);
+    ASSERT_EQ(used.size(), 2u) << "ǅ should come from another face";
+    const std::string file = Write({[&](Surface& s) {
+        ScopedFont font(s, narrow);
+        s.TextOut(10, 20, text);
+    }});
+    int programs = 0;
+    std::string pages;
+    for (const auto& [id, o] : ReadObjects(file)) {
+        if (o.dictionary.find("/Length1 ") != std::string::npos) ++programs;
+        if (o.stream.rfind("/G gs ", 0) == 0) pages += o.stream;
+    }
+    EXPECT_EQ(programs, static_cast<int>(used.size()));
+    // One font switch for each change of face along the text.
+    int switches = 1;
+    for (std::size_t k = 1; k < shaped.glyphs.size(); ++k)
+        switches += shaped.glyphs[k].face != shaped.glyphs[k - 1].face;
+    EXPECT_EQ(CountOf(pages, " Tf\n"), switches) << pages;
+    EXPECT_EQ(CountOf(pages, "Tj\n"), static_cast<int>(shaped.glyphs.size()));
 }
 
 }  // namespace
