@@ -8,8 +8,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   # format and lint checks
   clang-format clang-tidy python3
-  # PDF pages of our own (Flate streams)
-  zlib1g-dev
+  # PDF pages of our own: Flate streams written with libdeflate, read back by the tests with zlib
+  libdeflate-dev zlib1g-dev
   # windows, printing, PDF/SVG/PNG
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   # playback and tones
