@@ -81,6 +81,7 @@ int RunConvertMany(const Args& given) {
         std::string folder;
         const std::string stem = Stem(in, folder);
         bool ok = true;
+        const ImportOnce importOnce;  // a SymbTr score is imported once for all its formats
         for (const std::string& format : formats) {
             const std::string out = (outDir.empty() ? folder : outDir) + stem + "." + format;
             if (out == in) {

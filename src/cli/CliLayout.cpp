@@ -3,21 +3,52 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <utility>
 
 #include "cli/CliCommon.h"
 #include "model/ScoreFile.h"
 #include "view/TraceSurface.h"
+
+namespace {
+
+ImportOnce* activeImport = nullptr;
+
+bool SameOptions(const ImportOptions& a, const ImportOptions& b) {
+    return a.spelling == b.spelling && a.firstUsul == b.firstUsul;
+}
+
+}  // namespace
+
+ImportOnce::ImportOnce() : outer_(std::exchange(activeImport, this)) {}
+
+ImportOnce::~ImportOnce() {
+    activeImport = outer_;
+}
 
 int LoadCliScore(const std::string& path, CliScore& score) {
     if (!IsSymbTrFile(path)) return LoadScore(path, score.doc) ? EXIT_OK : EXIT_USAGE;
     // A SymbTr text score is imported and taken through the score file's
     // bytes in memory: what is drawn or played is exactly what converting
     // it to .rvk first and using that file gives.
-    CRuvenkDoc imported;
-    if (const int code = ImportScore(path, imported, nullptr, &score.import); code != EXIT_OK)
-        return code;
+    ImportOnce* once = activeImport;
+    const bool made = once != nullptr && !once->bytes_.empty() && once->path_ == path &&
+                      SameOptions(once->options_, score.import);
+    std::string bytes;
+    if (made) {
+        bytes = once->bytes_;
+    } else {
+        CRuvenkDoc imported;
+        if (const int code = ImportScore(path, imported, nullptr, &score.import); code != EXIT_OK)
+            return code;
+        bytes = imported.WriteToBytes();
+        if (once != nullptr) {
+            once->path_ = path;
+            once->options_ = score.import;
+            once->bytes_ = bytes;
+        }
+    }
     score.doc.pathName = path;
-    score.doc.ReadFrom(imported.WriteToBytes());
+    score.doc.ReadFrom(bytes);
     return EXIT_OK;
 }
 

@@ -52,6 +52,25 @@ struct CliScore {
 // score.import says). A read error inside a score file is left in
 // score.doc.loadError.
 int LoadCliScore(const std::string& path, CliScore& score);
+// While one exists, LoadCliScore imports each SymbTr text score once: a
+// second load of the same file with the same options takes the score made
+// by the first, and its warnings are not told again. The batch conversion
+// holds one per input file, whose formats each load it.
+class ImportOnce {
+public:
+    ImportOnce();
+    ~ImportOnce();
+    ImportOnce(const ImportOnce&) = delete;
+    ImportOnce& operator=(const ImportOnce&) = delete;
+
+private:
+    friend int LoadCliScore(const std::string& path, CliScore& score);
+    std::string path_;
+    ImportOptions options_;
+    std::string bytes_;  // the imported score as a score file; empty until made
+    ImportOnce* outer_;
+};
+
 // Takes --spelling notation|exact, for a SymbTr text score's import; false
 // (message printed) on another value.
 bool TakeSpelling(std::vector<std::string>& args, ImportOptions& options);

@@ -128,6 +128,21 @@ for f in hicaz--sarki--sofyan--deneme--ruvenk buselik; do
   done
 done
 [ ! -e "$work/batch/bad--sarki--sofyan--x--y.pdf" ] || fail "batch: the bad file's PDF was written"
+
+# A SymbTr score is imported once for all its formats in a batch: its import
+# warning (the short last measure filled with rests) is told once, and the
+# formats made from the one import equal those of single calls.
+short=$work/hicaz--sarki--sofyan--kisa--ruvenk.txt
+n=1
+{
+  printf 'Sira\tKod\tNota53\tNotaAE\tKoma53\tKomaAE\tPay\tPayda\tMs\tLNS\tBas\tSoz1\tOffset\n'
+  row 51 "" 0 4 4 0 6 Sofyan 0.0
+  row 9 La4 305 1 4 1000 95 "Ey" 0.25
+} >"$short"
+check "batch of a short piece" 0 "$cli" convert --to pdf,mid --out-dir "$work/short" "$short"
+[ "$(grep -c 'son ölçü eslerle dolduruldu' "$work/err")" = 1 ] || fail "batch: the import warning not told exactly once: $(cat "$work/err")"
+check "short piece to .mid" 0 "$cli" convert "$short" "$work/short.mid"
+same "batch .mid from one import" "$work/short/hicaz--sarki--sofyan--kisa--ruvenk.mid" "$work/short.mid"
 check "bad SymbTr file to PDF" 1 "$cli" convert "$bad" "$work/bad.pdf"
 [ ! -e "$work/bad.pdf" ] || fail "bad SymbTr file to PDF: written"
 same "batch MIDI as one call" "$work/batch/hicaz--sarki--sofyan--deneme--ruvenk.mid" "$work/one.mid"
