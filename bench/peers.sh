@@ -38,9 +38,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
-now() { date +%s%N; }
-ms() { echo $((($2 - $1) / 1000000)); }
-median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+# Clock readings in microseconds from bash itself: running `date` for them
+# would add a process start (several milliseconds here) to every time taken.
+now_us() { REPLY=${EPOCHREALTIME/[.,]/}; }
+ms() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) / 1000}'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 
 echo "load: $(uptime | sed 's/.*load average/load average/')"
@@ -69,14 +71,14 @@ for p in "${pieces[@]}"; do
   ours=()
   peer=()
   for _ in $(seq "$rounds"); do
-    t0=$(now)
+    now_us; t0=$REPLY
     "$cli" convert "$p" "$work/ours/$name.pdf" 2>/dev/null || true
-    t1=$(now)
+    now_us; t1=$REPLY
     ours+=("$(ms "$t0" "$t1")")
     if [ -n "$mscore" ]; then
-      t0=$(now)
+      now_us; t0=$REPLY
       "$mscore" -o "$work/peer/$name.pdf" "$work/xml/$name.musicxml" >/dev/null 2>&1 || true
-      t1=$(now)
+      now_us; t1=$REPLY
       peer+=("$(ms "$t0" "$t1")")
     fi
   done
@@ -95,13 +97,9 @@ if [ ${#ratios[@]} -gt 0 ]; then
   echo "median ratio (MuseScore time / ours): $(median "${ratios[@]}")"
 fi
 
-# Batch: every piece to PDF and MIDI in one call each.
+# Batch: every piece to PDF and MIDI in one call each, the two programs
+# taking turns for as many rounds (median taken).
 echo
-t0=$(now)
-"$cli" convert --to pdf,mid --out-dir "$work/batch-ours" "${pieces[@]}" >/dev/null 2>&1 || true
-t1=$(now)
-ours_batch=$(ms "$t0" "$t1")
-echo "batch, ${#pieces[@]} pieces to PDF and MIDI: ours $ours_batch ms"
 if [ -n "$mscore" ]; then
   mkdir -p "$work/batch-peer"
   {
@@ -115,10 +113,25 @@ if [ -n "$mscore" ]; then
     done
     echo "]"
   } >"$work/job.json"
-  t0=$(now)
-  "$mscore" -j "$work/job.json" >/dev/null 2>&1 || true
-  t1=$(now)
-  peer_batch=$(ms "$t0" "$t1")
+fi
+ours_batches=()
+peer_batches=()
+for _ in $(seq "$rounds"); do
+  now_us; t0=$REPLY
+  "$cli" convert --to pdf,mid --out-dir "$work/batch-ours" "${pieces[@]}" >/dev/null 2>&1 || true
+  now_us; t1=$REPLY
+  ours_batches+=("$(ms "$t0" "$t1")")
+  if [ -n "$mscore" ]; then
+    now_us; t0=$REPLY
+    "$mscore" -j "$work/job.json" >/dev/null 2>&1 || true
+    now_us; t1=$REPLY
+    peer_batches+=("$(ms "$t0" "$t1")")
+  fi
+done
+ours_batch=$(median "${ours_batches[@]}")
+echo "batch, ${#pieces[@]} pieces to PDF and MIDI: ours $ours_batch ms"
+if [ -n "$mscore" ]; then
+  peer_batch=$(median "${peer_batches[@]}")
   echo "batch, ${#pieces[@]} pieces to PDF and MIDI: mscore3 $peer_batch ms," \
     "ratio $(awk -v a="$peer_batch" -v b="$ours_batch" 'BEGIN {printf "%.1f", a / (b > 0 ? b : 1)}')"
 fi
