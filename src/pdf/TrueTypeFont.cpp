@@ -10,6 +10,24 @@ namespace {
 
 constexpr std::uint16_t kNoFeature = 0xffff;
 
+// The offset of the range record (first glyph, last glyph, value) holding
+// `glyph` among the `count` sorted records from `at`; 0 when none does.
+std::size_t FindRange(const BigEndianReader& r, std::size_t at, unsigned count,
+                      std::uint16_t glyph) {
+    unsigned lo = 0, hi = count;
+    while (lo < hi) {
+        const unsigned mid = (lo + hi) / 2;
+        const std::size_t range = at + 6 * mid;
+        if (r.U16(range + 2) < glyph)
+            lo = mid + 1;
+        else if (r.U16(range) > glyph)
+            hi = mid;
+        else
+            return range;
+    }
+    return 0;
+}
+
 // The index of `glyph` in a coverage table, or -1.
 int CoverageIndex(const BigEndianReader& r, std::size_t at, std::uint16_t glyph) {
     const unsigned format = r.U16(at);
@@ -26,17 +44,8 @@ int CoverageIndex(const BigEndianReader& r, std::size_t at, std::uint16_t glyph)
                 hi = mid;
         }
     } else if (format == 2) {
-        unsigned lo = 0, hi = count;
-        while (lo < hi) {
-            const unsigned mid = (lo + hi) / 2;
-            const std::size_t range = at + 4 + 6 * mid;
-            if (r.U16(range + 2) < glyph)
-                lo = mid + 1;
-            else if (r.U16(range) > glyph)
-                hi = mid;
-            else
-                return static_cast<int>(r.U16(range + 4) + glyph - r.U16(range));
-        }
+        if (const std::size_t range = FindRange(r, at + 4, count, glyph); range != 0)
+            return static_cast<int>(r.U16(range + 4) + glyph - r.U16(range));
     }
     return -1;
 }
@@ -49,17 +58,8 @@ unsigned ClassOf(const BigEndianReader& r, std::size_t at, std::uint16_t glyph) 
         const unsigned count = r.U16(at + 4);
         if (glyph >= start && glyph - start < count) return r.U16(at + 6 + 2 * (glyph - start));
     } else if (format == 2) {
-        unsigned lo = 0, hi = r.U16(at + 2);
-        while (lo < hi) {
-            const unsigned mid = (lo + hi) / 2;
-            const std::size_t range = at + 4 + 6 * mid;
-            if (r.U16(range + 2) < glyph)
-                lo = mid + 1;
-            else if (r.U16(range) > glyph)
-                hi = mid;
-            else
-                return r.U16(range + 4);
-        }
+        if (const std::size_t range = FindRange(r, at + 4, r.U16(at + 2), glyph); range != 0)
+            return r.U16(range + 4);
     }
     return 0;
 }
