@@ -15,14 +15,16 @@ constexpr unsigned kHasXYScale = 0x0040;
 constexpr unsigned kHasTwoByTwo = 0x0080;
 constexpr unsigned kHaveInstructions = 0x0100;
 
-// The offset just past a composite glyph's components, and that of the last
-// component's flags; false for data that ends first.
-bool ComponentsEnd(const BigEndianReader& r, std::size_t& end, std::size_t& last) {
+// Walks the component records of a composite glyph's bytes, calling `visit`
+// with each record's offset; the offset just past the last record, or 0 when
+// the bytes end before it.
+std::size_t WalkComponents(const BigEndianReader& r,
+                           const std::function<void(std::size_t)>& visit) {
     std::size_t at = 10;
     for (;;) {
         const unsigned flags = r.U16(at);
-        if (!r.Has(at, 4)) return false;
-        last = at;
+        if (!r.Has(at, 4)) return 0;
+        visit(at);
         at += 4 + ((flags & kArgsAreWords) != 0 ? 4 : 2);
         if ((flags & kHasScale) != 0)
             at += 2;
@@ -32,8 +34,7 @@ bool ComponentsEnd(const BigEndianReader& r, std::size_t& end, std::size_t& last
             at += 8;
         if ((flags & kMoreComponents) == 0) break;
     }
-    end = at;
-    return end <= r.Size();
+    return at <= r.Size() ? at : 0;
 }
 
 // Takes a glyph's hinting instructions out of its bytes.
@@ -49,8 +50,9 @@ void DropInstructions(std::string& glyph) {
         glyph[length] = glyph[length + 1] = 0;
         return;
     }
-    std::size_t end = 0, last = 0;
-    if (!ComponentsEnd(r, end, last) || (r.U16(last) & kHaveInstructions) == 0) return;
+    std::size_t last = 0;
+    const std::size_t end = WalkComponents(r, [&last](std::size_t at) { last = at; });
+    if (end == 0 || (r.U16(last) & kHaveInstructions) == 0) return;
     glyph.resize(end);
     glyph[last] =
         static_cast<char>(static_cast<unsigned char>(glyph[last]) & ~(kHaveInstructions >> 8));
@@ -61,20 +63,7 @@ void DropInstructions(std::string& glyph) {
 void ForEachComponent(std::string_view glyph, const std::function<void(std::size_t)>& visit) {
     const BigEndianReader r(glyph);
     if (glyph.size() < 10 || r.I16(0) >= 0) return;
-    std::size_t at = 10;
-    for (;;) {
-        const unsigned flags = r.U16(at);
-        if (!r.Has(at, 4)) return;
-        visit(at + 2);
-        at += 4 + ((flags & kArgsAreWords) != 0 ? 4 : 2);
-        if ((flags & kHasScale) != 0)
-            at += 2;
-        else if ((flags & kHasXYScale) != 0)
-            at += 4;
-        else if ((flags & kHasTwoByTwo) != 0)
-            at += 8;
-        if ((flags & kMoreComponents) == 0) return;
-    }
+    WalkComponents(r, [&visit](std::size_t at) { visit(at + 2); });
 }
 
 std::uint32_t CheckSum(std::string_view data) {
@@ -91,6 +80,17 @@ std::uint32_t CheckSum(std::string_view data) {
 }  // namespace
 
 std::string AssembleFontFile(const std::map<std::string, std::string>& tables) {
+    // The head table's check sum adjustment counts as 0 in every sum (its
+    // table's and the file's) and is set last.
+    std::string head;
+    if (auto it = tables.find("head"); it != tables.end() && it->second.size() >= 12) {
+        head = it->second;
+        head.replace(8, 4, 4, '\0');
+    }
+    const auto contents = [&head](const std::string& tag,
+                                  const std::string& data) -> const std::string& {
+        return tag == "head" && !head.empty() ? head : data;
+    };
     BigEndianWriter out;
     const unsigned count = static_cast<unsigned>(tables.size());
     unsigned power = 1, log2 = 0;
@@ -107,17 +107,17 @@ std::string AssembleFontFile(const std::map<std::string, std::string>& tables) {
     std::size_t headAt = 0;
     for (const auto& [tag, data] : tables) {
         out.Bytes(tag);
-        out.U32(CheckSum(data));
+        out.U32(CheckSum(contents(tag, data)));
         out.U32(static_cast<std::uint32_t>(offset));
         out.U32(static_cast<std::uint32_t>(data.size()));
         if (tag == "head") headAt = offset;
         offset += (data.size() + 3) / 4 * 4;
     }
     for (const auto& [tag, data] : tables) {
-        out.Bytes(data);
+        out.Bytes(contents(tag, data));
         out.Pad4();
     }
-    if (tables.count("head") != 0) out.PutU32At(headAt + 8, 0xb1b0afbau - CheckSum(out.Data()));
+    if (!head.empty()) out.PutU32At(headAt + 8, 0xb1b0afbau - CheckSum(out.Data()));
     return std::move(out.Data());
 }
 

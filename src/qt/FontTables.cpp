@@ -1,14 +1,8 @@
 #include "qt/FontTables.h"
 
-namespace {
+#include <string>
 
-std::uint32_t CheckSum(const QByteArray& table) {
-    std::uint32_t sum = 0;
-    for (qsizetype i = 0; i < table.size(); i += 4) sum += ReadU32(table, i);
-    return sum;
-}
-
-}  // namespace
+#include "pdf/TrueTypeFont.h"
 
 unsigned ReadU16(const QByteArray& data, qsizetype at) {
     auto byte = [&](qsizetype i) {
@@ -23,38 +17,10 @@ std::uint32_t ReadU32(const QByteArray& data, qsizetype at) {
 }
 
 QByteArray AssembleFont(const std::map<QByteArray, QByteArray>& tables) {
-    const auto count = static_cast<unsigned>(tables.size());
-    unsigned power = 1, log2 = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++log2;
-    }
-    FontBytes font;
-    font.U32(0x00010000);
-    font.U16(count);
-    font.U16(16 * power);  // search range
-    font.U16(log2);
-    font.U16(16 * count - 16 * power);
-    qsizetype offset = 12 + 16 * static_cast<qsizetype>(count);
-    qsizetype headOffset = -1;
-    for (const auto& [tag, data] : tables) {
-        font.Tag(tag.constData());
-        font.U32(CheckSum(data));
-        font.U32(static_cast<std::uint32_t>(offset));
-        font.U32(static_cast<std::uint32_t>(data.size()));
-        if (tag == "head") headOffset = offset;
-        offset += (data.size() + 3) / 4 * 4;
-    }
-    for (const auto& [tag, data] : tables) {
-        font.Append(data);
-        font.Pad4();
-    }
-    if (headOffset >= 0) {
-        font.PutU32At(headOffset + 8, 0);
-        QByteArray whole = font.Data();
-        font.PutU32At(headOffset + 8, 0xB1B0AFBA - CheckSum(whole));
-    }
-    return font.Data();
+    std::map<std::string, std::string> plain;
+    for (const auto& [tag, data] : tables) plain.emplace(tag.toStdString(), data.toStdString());
+    const std::string font = AssembleFontFile(plain);
+    return QByteArray(font.data(), static_cast<qsizetype>(font.size()));
 }
 
 std::map<QByteArray, QByteArray> FontTables(const QByteArray& font) {

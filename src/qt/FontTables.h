@@ -43,7 +43,8 @@ unsigned ReadU16(const QByteArray& data, qsizetype at);
 std::uint32_t ReadU32(const QByteArray& data, qsizetype at);
 
 // A font file of these tables (tag → contents), in tag order, with the
-// directory, every check sum and the head table's check sum adjustment.
+// directory, every check sum and the head table's check sum adjustment: the
+// core's AssembleFontFile, for Qt's byte arrays.
 QByteArray AssembleFont(const std::map<QByteArray, QByteArray>& tables);
 
 // The tables of a font file by tag; empty when it is no TrueType font.

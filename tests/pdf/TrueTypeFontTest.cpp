@@ -402,4 +402,32 @@ TEST(TrueTypeFontTest, SubsetKeepsThePartsOfAComposedMissingGlyph) {
     EXPECT_EQ(BigEndianReader(subset->GlyphData(0)).U16(12), 1);
 }
 
+// The check sums readers verify: every table's (the head table's counting
+// its adjustment as 0) and the whole file's, which the head table's
+// adjustment brings to 0xB1B0AFBA. A head copied from another font carries
+// that font's adjustment, which must not enter the sums.
+TEST(TrueTypeFontTest, AssembledFileHasTrueCheckSums) {
+    const std::string path = Liberation("LiberationSans-Regular.ttf");
+    NEED_FONT(path);
+    const auto font = Read(ReadAll(path));
+    const auto tables = TablesOf(*font);
+    ASSERT_NE(BigEndianReader(tables.at("head")).U32(8), 0u);  // the original's adjustment
+    const std::string file = AssembleFontFile(tables);
+    const BigEndianReader r(file);
+    const auto sum = [](std::string data) {
+        data.resize((data.size() + 3) / 4 * 4, '\0');
+        std::uint32_t total = 0;
+        for (std::size_t i = 0; i < data.size(); i += 4) total += BigEndianReader(data).U32(i);
+        return total;
+    };
+    EXPECT_EQ(sum(file), 0xb1b0afbau);
+    for (unsigned i = 0; i < r.U16(4); ++i) {
+        const std::size_t entry = 12 + 16 * i;
+        std::string table = file.substr(r.U32(entry + 8), r.U32(entry + 12));
+        const std::string tag = file.substr(entry, 4);
+        if (tag == "head") table.replace(8, 4, 4, '\0');
+        EXPECT_EQ(sum(table), r.U32(entry + 4)) << tag;
+    }
+}
+
 }  // namespace
