@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kUnwritten = static_cast<std::size_t>(-1);
-
 // Decodes one character of UTF-8 at `i`, moving past it; U+FFFD for bytes
 // that do not form one.
 char32_t NextCharacter(std::string_view s, std::size_t& i) {
@@ -72,20 +70,17 @@ void AppendPdfUtf16(std::string& out, char32_t c) {
 
 PdfObjects::PdfObjects() {
     // The comment's high bytes tell transfer programs the file is binary.
-    out_ = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    out_ = "%PDF-1.5\n%\xe2\xe3\xcf\xd3\n";
 }
 
 int PdfObjects::Reserve() {
-    offsets_.push_back(kUnwritten);
-    return static_cast<int>(offsets_.size());
+    places_.emplace_back();
+    return static_cast<int>(places_.size());
 }
 
 void PdfObjects::Write(int id, std::string_view body) {
-    offsets_.at(static_cast<std::size_t>(id - 1)) = out_.size();
-    AppendPdfInt(out_, id);
-    out_ += " 0 obj\n";
-    out_ += body;
-    out_ += "\nendobj\n";
+    places_.at(static_cast<std::size_t>(id - 1)) = {Place::IN_OBJECT_STREAM, gathered_.size()};
+    gathered_.emplace_back(id, std::string(body));
 }
 
 void PdfObjects::WriteStream(int id, std::string_view dictionary, std::string_view data) {
@@ -98,7 +93,7 @@ void PdfObjects::WriteStream(int id, std::string_view dictionary, std::string_vi
     AppendPdfInt(head, static_cast<long long>(bytes.size()));
     if (compress) head += "/Filter/FlateDecode";
     head += ">>stream\n";
-    offsets_.at(static_cast<std::size_t>(id - 1)) = out_.size();
+    places_.at(static_cast<std::size_t>(id - 1)) = {Place::IN_FILE, out_.size()};
     AppendPdfInt(out_, id);
     out_ += " 0 obj\n";
     out_ += head;
@@ -107,24 +102,58 @@ void PdfObjects::WriteStream(int id, std::string_view dictionary, std::string_vi
 }
 
 std::string PdfObjects::Finish(int root, int info) {
-    const std::size_t xref = out_.size();
-    out_ += "xref\n0 ";
-    AppendPdfInt(out_, static_cast<long long>(offsets_.size() + 1));
-    out_ += "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets_) {
-        if (offset == kUnwritten) throw std::logic_error("PDF object reserved but never written");
-        char entry[40];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        out_ += entry;
+    // The object stream: the pairs "number offset" of its objects, then the
+    // objects one after the other.
+    const int objects = gathered_.empty() ? 0 : Reserve();
+    if (objects != 0) {
+        std::string index, bodies;
+        for (const auto& [id, body] : gathered_) {
+            AppendPdfInt(index, id);
+            index += ' ';
+            AppendPdfInt(index, static_cast<long long>(bodies.size()));
+            index += ' ';
+            bodies += body;
+            bodies += '\n';
+        }
+        std::string dictionary = "/Type/ObjStm/N ";
+        AppendPdfInt(dictionary, static_cast<long long>(gathered_.size()));
+        dictionary += "/First ";
+        AppendPdfInt(dictionary, static_cast<long long>(index.size()));
+        WriteStream(objects, dictionary, index + bodies);
     }
-    out_ += "trailer\n<</Size ";
-    AppendPdfInt(out_, static_cast<long long>(offsets_.size() + 1));
-    out_ += "/Root ";
-    AppendPdfInt(out_, root);
-    out_ += " 0 R/Info ";
-    AppendPdfInt(out_, info);
-    out_ += " 0 R>>\nstartxref\n";
-    AppendPdfInt(out_, static_cast<long long>(xref));
+    // The cross-reference stream: per object a type byte (0 free, 1 at an
+    // offset, 2 in the object stream), four bytes of offset or object stream
+    // number, two of generation or index.
+    const int xref = Reserve();
+    const std::size_t xrefAt = out_.size();
+    places_.back() = {Place::IN_FILE, xrefAt};
+    std::string table;
+    const auto entry = [&table](unsigned type, std::size_t field, unsigned index) {
+        table += static_cast<char>(type);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            table += static_cast<char>((field >> shift) & 0xff);
+        table += static_cast<char>((index >> 8) & 0xff);
+        table += static_cast<char>(index & 0xff);
+    };
+    entry(0, 0, 0xffff);
+    for (const Place& place : places_) {
+        if (place.kind == Place::UNWRITTEN)
+            throw std::logic_error("PDF object reserved but never written");
+        if (place.kind == Place::IN_FILE)
+            entry(1, place.at, 0);
+        else
+            entry(2, static_cast<std::size_t>(objects), static_cast<unsigned>(place.at));
+    }
+    std::string dictionary = "/Type/XRef/Size ";
+    AppendPdfInt(dictionary, static_cast<long long>(places_.size() + 1));
+    dictionary += "/W[1 4 2]/Root ";
+    AppendPdfInt(dictionary, root);
+    dictionary += " 0 R/Info ";
+    AppendPdfInt(dictionary, info);
+    dictionary += " 0 R";
+    WriteStream(xref, dictionary, table);
+    out_ += "startxref\n";
+    AppendPdfInt(out_, static_cast<long long>(xrefAt));
     out_ += "\n%%EOF\n";
     return std::move(out_);
 }

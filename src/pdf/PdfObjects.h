@@ -1,11 +1,14 @@
-// The body of a PDF file: numbered objects written one after the other, with
-// the offsets the cross-reference table needs, and the table and trailer at
-// the end.
+// The body of a PDF file: numbered objects, and the cross-reference stream
+// at the end. Streams are written one after the other as they come; the
+// other objects (pages, fonts, descriptors: small dictionaries much alike)
+// are gathered into one compressed object stream at the end, which makes a
+// file some kilobytes smaller (PDF 1.5).
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PdfObjects {
@@ -14,20 +17,29 @@ public:
 
     // A new object number; its object is written later.
     int Reserve();
-    // Writes object `id` ("id 0 obj BODY endobj").
+    // Writes object `id`, a dictionary or other object that is no stream,
+    // into the object stream.
     void Write(int id, std::string_view body);
     // Writes object `id` as a stream: `dictionary` holds the entries besides
     // /Length and /Filter (may be empty); the data is Flate-compressed when
     // that makes it smaller.
     void WriteStream(int id, std::string_view dictionary, std::string_view data);
-    // The whole file: the objects, the cross-reference table and the trailer
-    // naming the catalogue `root` and the information dictionary `info`.
-    // Every reserved object must have been written.
+    // The whole file: the objects, the object stream and the cross-reference
+    // stream naming the catalogue `root` and the information dictionary
+    // `info`. Every reserved object must have been written.
     std::string Finish(int root, int info);
 
 private:
+    // Where object number k + 1 lies: at a byte offset of the file, or as
+    // the n-th object of the object stream.
+    struct Place {
+        enum { UNWRITTEN, IN_FILE, IN_OBJECT_STREAM } kind = UNWRITTEN;
+        std::size_t at = 0;
+    };
+
     std::string out_;
-    std::vector<std::size_t> offsets_;  // by object number - 1; npos until written
+    std::vector<Place> places_;
+    std::vector<std::pair<int, std::string>> gathered_;  // number and body, for the object stream
 };
 
 // Flate (zlib) compression of `data`.

@@ -11,9 +11,10 @@ cli=${RUVENK_CLI:?}
 png_size() {
   od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%d %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
 }
-# The page objects of a PDF (either writer's spacing).
+# The number of pages of a PDF, as a reader counts them (the page objects
+# may lie in a compressed object stream).
 pdf_pages() {
-  grep -aoE '/Type ?/Page([^s]|$)' "$1" | wc -l
+  pdfinfo "$1" | awk '/^Pages:/ { print $2 }'
 }
 
 long=$root/tests/golden/page-limit.rvk   # longer than ten screen pages

@@ -93,29 +93,54 @@ protected:
     std::shared_ptr<const TrueTypeFont> pictures;
 };
 
-TEST_F(PdfPages, CrossReferenceTableAndTrailerPointAtTheObjects) {
+TEST_F(PdfPages, CrossReferenceStreamPointsAtTheObjects) {
     const std::string file =
         Write({[](Surface& s) { s.Rectangle(10, 10, 20, 20); }, [](Surface&) {}}, "Şarkı: ğ");
-    ASSERT_EQ(file.rfind("%PDF-1.4\n", 0), 0u);
+    ASSERT_EQ(file.rfind("%PDF-1.5\n", 0), 0u);
     const std::map<int, PdfObject> objects = ReadObjects(file);
 
     std::smatch m;
     ASSERT_TRUE(std::regex_search(file, m, std::regex(R"(startxref\n(\d+)\n%%EOF\n$)")));
-    const std::size_t xref = std::stoul(m[1].str());
-    ASSERT_EQ(file.compare(xref, 5, "xref\n"), 0);
-    ASSERT_TRUE(std::regex_search(file, m, std::regex(R"(xref\n0 (\d+)\n)")));
+    const std::size_t xrefAt = std::stoul(m[1].str());
+    ASSERT_TRUE(std::regex_search(file.cbegin() + static_cast<std::ptrdiff_t>(xrefAt), file.cend(),
+                                  m, std::regex(R"(^(\d+) 0 obj\n)")));
+    const PdfObject& xref = objects.at(std::stoi(m[1].str()));
+    ASSERT_TRUE(std::regex_search(
+        xref.dictionary, m,
+        std::regex(R"(/Type/XRef/Size (\d+)/W\[1 4 2\]/Root \d+ 0 R/Info \d+ 0 R)")))
+        << xref.dictionary;
     const int size = std::stoi(m[1].str());
     EXPECT_EQ(size, static_cast<int>(objects.size()) + 1);
-    // Each entry is 20 bytes and gives the offset of its object's first byte.
-    const std::size_t table = xref + m.length(0);
-    EXPECT_EQ(file.substr(table, 20), "0000000000 65535 f \n");
+    // Seven bytes an object: its type, then its offset in the file (type 1)
+    // or its object stream and its index there (type 2).
+    ASSERT_EQ(xref.stream.size(), 7u * static_cast<std::size_t>(size));
+    const auto field = [&xref](std::size_t at, int bytes) {
+        std::size_t value = 0;
+        for (int k = 0; k < bytes; ++k)
+            value = value << 8 |
+                    static_cast<unsigned char>(xref.stream[at + static_cast<std::size_t>(k)]);
+        return value;
+    };
+    EXPECT_EQ(field(0, 1), 0u);
+    int inStreams = 0;
     for (int id = 1; id < size; ++id) {
-        const std::string entry = file.substr(table + 20 * static_cast<std::size_t>(id), 20);
+        const std::size_t at = 7 * static_cast<std::size_t>(id);
         ASSERT_TRUE(objects.count(id)) << id;
-        EXPECT_EQ(std::stoul(entry.substr(0, 10)), objects.at(id).offset) << "object " << id;
-        EXPECT_EQ(entry.substr(10), " 00000 n \n");
+        const PdfObject& object = objects.at(id);
+        if (object.inStream == 0) {
+            EXPECT_EQ(field(at, 1), 1u) << "object " << id;
+            EXPECT_EQ(field(at + 1, 4), object.offset) << "object " << id;
+        } else {
+            ++inStreams;
+            EXPECT_EQ(field(at, 1), 2u) << "object " << id;
+            EXPECT_EQ(field(at + 1, 4), static_cast<std::size_t>(object.inStream))
+                << "object " << id;
+            EXPECT_EQ(field(at + 5, 2), object.offset) << "object " << id;
+            EXPECT_EQ(object.dictionary.find("stream"), std::string::npos)
+                << "a stream in an object stream";
+        }
     }
-    EXPECT_NE(file.find("trailer\n<</Size " + std::to_string(size) + "/Root "), std::string::npos);
+    EXPECT_GT(inStreams, 0);
 
     std::string all;
     for (const auto& [id, o] : objects) all += o.dictionary + "\n";

@@ -1,5 +1,5 @@
-// Reading back what the PDF writer wrote, for the tests: objects by number,
-// streams inflated.
+// Reading back what the PDF writer wrote, for the tests: objects by number
+// (those of object streams unpacked), streams inflated.
 #pragma once
 
 #include <zlib.h>
@@ -8,6 +8,8 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Inflates a Flate stream.
 inline std::string Inflate(const std::string& packed) {
@@ -30,12 +32,44 @@ inline std::string Inflate(const std::string& packed) {
 }
 
 struct PdfObject {
-    std::size_t offset = 0;
+    std::size_t offset = 0;  // in the file; for an object of an object stream, its index there
+    int inStream = 0;        // the number of the object stream holding it, 0 for none
     std::string dictionary;  // up to "stream" or "endobj"
     std::string stream;      // inflated when the dictionary says so
 };
 
-// Every "N 0 obj" of the file by number.
+// The objects of object stream `holder`, by number.
+inline std::map<int, PdfObject> UnpackObjectStream(int holder, const PdfObject& stream) {
+    std::smatch m;
+    static const std::regex counts(R"(/N (\d+)/First (\d+))");
+    if (!std::regex_search(stream.dictionary, m, counts))
+        throw std::runtime_error("no /N or /First");
+    const int n = std::stoi(m[1].str());
+    const std::size_t first = std::stoul(m[2].str());
+    std::vector<std::pair<int, std::size_t>> index;
+    std::size_t at = 0;
+    for (int k = 0; k < n; ++k) {
+        std::size_t used = 0;
+        const int id = std::stoi(stream.stream.substr(at), &used);
+        at += used;
+        const std::size_t offset = std::stoul(stream.stream.substr(at), &used);
+        at += used;
+        index.emplace_back(id, first + offset);
+    }
+    std::map<int, PdfObject> objects;
+    for (std::size_t k = 0; k < index.size(); ++k) {
+        const std::size_t end = k + 1 < index.size() ? index[k + 1].second : stream.stream.size();
+        PdfObject object;
+        object.offset = k;
+        object.inStream = holder;
+        object.dictionary = stream.stream.substr(index[k].second, end - index[k].second);
+        objects[index[k].first] = std::move(object);
+    }
+    return objects;
+}
+
+// Every object of the file by number: each "N 0 obj", and the objects its
+// object streams hold.
 inline std::map<int, PdfObject> ReadObjects(const std::string& file) {
     std::map<int, PdfObject> objects;
     static const std::regex head(R"((^|\n)(\d+) 0 obj\n)");
@@ -63,6 +97,11 @@ inline std::map<int, PdfObject> ReadObjects(const std::string& file) {
         }
         objects[std::stoi((*it)[2].str())] = std::move(object);
     }
+    std::map<int, PdfObject> unpacked;
+    for (const auto& [id, object] : objects)
+        if (object.dictionary.find("/Type/ObjStm") != std::string::npos)
+            unpacked.merge(UnpackObjectStream(id, object));
+    objects.merge(unpacked);
     return objects;
 }
 
