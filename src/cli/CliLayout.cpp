@@ -33,20 +33,19 @@ int LoadCliScore(const std::string& path, CliScore& score) {
     ImportOnce* once = activeImport;
     const bool made = once != nullptr && !once->bytes_.empty() && once->path_ == path &&
                       SameOptions(once->options_, score.import);
-    std::string bytes;
-    if (made) {
-        bytes = once->bytes_;
-    } else {
+    std::string own;
+    if (!made) {
         CRuvenkDoc imported;
         if (const int code = ImportScore(path, imported, nullptr, &score.import); code != EXIT_OK)
             return code;
-        bytes = imported.WriteToBytes();
+        own = imported.WriteToBytes();
         if (once != nullptr) {
             once->path_ = path;
             once->options_ = score.import;
-            once->bytes_ = bytes;
+            once->bytes_ = std::move(own);
         }
     }
+    const std::string& bytes = once != nullptr ? once->bytes_ : own;
     score.doc.pathName = path;
     score.doc.ReadFrom(bytes);
     return EXIT_OK;

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir beside(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
-    const QString folderName = QLatin1String(kProgramFontsFolder);
+    const QString folderName = QLatin1String(PROGRAM_FONTS_FOLDER);
     const QString conf = beside.filePath(QLatin1String(kProgramFontsConf));
     if (!beside.mkpath(folderName)) {
         std::cerr << "ruvenk-text-fonts: cannot make " << folderName.toStdString() << '\n';

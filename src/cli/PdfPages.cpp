@@ -35,7 +35,7 @@ std::unique_ptr<PdfFaces> OpenFaces() {
     std::string error;
     faces->pictures = OpenPictureFont(folder + PICTURE_FONT_FILE_NAME, error);
     if (faces->pictures == nullptr) return nullptr;
-    faces->text = TextFaces::Open(folder + "ruvenk-fonts", error);
+    faces->text = TextFaces::Open(folder + PROGRAM_FONTS_FOLDER, error);
     if (faces->text == nullptr) return nullptr;
     return faces;
 }

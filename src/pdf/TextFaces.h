@@ -31,6 +31,10 @@ struct ShapedText {
     std::vector<std::shared_ptr<const TrueTypeFont>> fallbacks;
 };
 
+// The folder of the program's text fonts, beside the program; the build
+// writes it, the drawing module's font configuration and this reader read it.
+inline constexpr const char* PROGRAM_FONTS_FOLDER = "ruvenk-fonts";
+
 // The program's text fonts (the ruvenk-fonts folder beside the program),
 // picked for a Font as the painting surface picks them: "Arial Narrow" the
 // narrow sans family, "Times New Roman" the serif one, anything else (the

@@ -8,9 +8,10 @@
 
 #include <QString>
 
+#include "pdf/TextFaces.h"  // PROGRAM_FONTS_FOLDER
+
 // The names of the configuration and of the folders beside the program.
 inline constexpr const char* kProgramFontsConf = "ruvenk-fonts.conf";
-inline constexpr const char* kProgramFontsFolder = "ruvenk-fonts";
 // Where the configuration names the program's folder.
 inline constexpr const char* kProgramFolderMark = "@FOLDER@";
 

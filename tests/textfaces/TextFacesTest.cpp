@@ -21,7 +21,7 @@
 namespace {
 
 std::string FontsFolder() {
-    return std::string(RUVENK_PROGRAM_FOLDER) + "/" + kProgramFontsFolder;
+    return std::string(RUVENK_PROGRAM_FOLDER) + "/" + PROGRAM_FONTS_FOLDER;
 }
 
 TextFaces& Faces() {
