@@ -17,9 +17,19 @@ bool LoadScore(const std::string& path, CRuvenkDoc& doc) {
     return true;
 }
 
+namespace {
+
+// Where reading stopped, as "line 7, column 12".
+std::string ReadPlaceText(const ReadPlace& place) {
+    return "line " + std::to_string(place.line) +
+           (place.atEnd ? ", at the end of the file" : ", column " + std::to_string(place.column));
+}
+
+}  // namespace
+
 void ReportReadError(const std::string& path, const CRuvenkDoc& doc) {
-    std::cerr << "ruvenk-cli: " << path << ": " << LoadErrorMessage(doc.loadError)
-              << " (section " << doc.loadError << ")\n";
+    std::cerr << "ruvenk-cli: " << path << ": " << LoadErrorMessage(doc.loadError) << " (section "
+              << doc.loadError << ", " << ReadPlaceText(doc.loadErrorPlace) << ")\n";
 }
 
 bool MayWriteFrom(const std::string& input, const CRuvenkDoc& doc, bool partial,

@@ -21,7 +21,8 @@ using Args = std::vector<std::string>;
 // error, when the file cannot be read at all; a read error inside the file
 // is left in doc.loadError.
 bool LoadScore(const std::string& path, CRuvenkDoc& doc);
-// Prints "PROGRAM: FILE: the reader's message" for a score read with an error.
+// Prints "PROGRAM: FILE: the reader's message (section, line and column where
+// reading stopped)" for a score read with an error.
 void ReportReadError(const std::string& path, const CRuvenkDoc& doc);
 // The option that makes an output from a score read with an error: what was
 // read, up to the fault. Without it no file is written from such a score.

@@ -12,14 +12,18 @@
 
 class Beeper;
 class CRuvenkDoc;
+class CRuvenkView;
 
 class ErrorList {
 public:
     static constexpr std::string_view CAPTION = "Bulunan hatalar";
     static constexpr std::string_view CLOSE = "Kapat";
 
-    // Fills the list with the findings (their message texts) of the document.
-    void Show(CRuvenkDoc& doc, const std::vector<Finding>& findings);
+    // Fills the list with the findings (their message texts) of the document;
+    // with the view that shows it, each line starts with the page, staff and
+    // measure of its figure ("Sayfa 1, porte 2, ölçü 5: ...").
+    void Show(CRuvenkDoc& doc, const std::vector<Finding>& findings,
+              const CRuvenkView* view = nullptr);
     const std::vector<std::string>& Lines() const { return lines_; }
 
     enum class Jump { Moved, Gone, NoLine };

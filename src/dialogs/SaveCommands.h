@@ -30,12 +30,15 @@ public:
 // reason, and the document is as before.
 bool WriteScoreFile(CRuvenkDoc& doc, const std::string& path, Prompter& prompter);
 
-// "&Farklı Kaydet...": a new name (the title with ".rvk" offered), then the write.
+// "&Farklı Kaydet...": a name (SuggestedPath offered; beside a damaged file a
+// new one), then the write.
 bool SaveScoreAs(CRuvenkDoc& doc, const std::string& title, Prompter& prompter,
                  ScorePathChooser& chooser);
 
-// "&Kaydet": a score from an old file asks first; a score without a file
-// asks for a name. True when the score was written.
+// "&Kaydet": a score read from a damaged file asks first (Yes, the default:
+// "&Farklı Kaydet..." with a new name; No: over the original); a score from an
+// old file asks; a score without a file asks for a name. True when the score
+// was written.
 bool SaveScore(CRuvenkDoc& doc, const std::string& title, Prompter& prompter,
                ScorePathChooser& chooser);
 
@@ -46,7 +49,20 @@ bool MayCloseScore(CRuvenkDoc& doc, const std::string& title, Prompter& prompter
 
 // The question asked before a read-only file is replaced.
 std::string ReadOnlyQuestion(const std::string& path);
+// The question asked before a score read from a damaged file is saved.
+std::string DamagedSaveQuestion(const std::string& path);
+// The name offered for a score read from a damaged file: "NAME (kurtarılan).rvk"
+// beside it.
+std::string RecoveredName(const std::string& path);
 // The question asked when a modified score is closed.
 std::string SaveQuestion(const std::string& title);
+// A file name (without extension) made of a score's title: characters no
+// file name may hold become spaces; empty when nothing is left.
+std::string FileNameFromTitle(std::string_view title);
+// The path offered when a score is saved or exported with `extension`: the
+// score's own file with that extension; for a score without a file, a name
+// from its title (else from the window's title) in no folder.
+std::string SuggestedPath(const CRuvenkDoc& doc, const std::string& windowTitle,
+                          std::string_view extension);
 // The title of a score shown in its window: the file's name, or the new name.
 std::string FileTitle(const std::string& path);

@@ -90,6 +90,10 @@ DialogResult ScoreDialogs::KeySignatureCommand() {
 }
 
 DialogResult ScoreDialogs::TitleCommand() {
+    return TitleAndKeySignature(true);
+}
+
+DialogResult ScoreDialogs::TitleAndKeySignature(bool keySignatureAfterCancel) {
     CRuvenkDoc& doc = view_.Document();
     TitleDialog dialog;
     dialog.Load(doc);
@@ -97,9 +101,13 @@ DialogResult ScoreDialogs::TitleCommand() {
     if (result == DialogResult::Ok) {
         dialog.Apply(doc);
         host_.Invalidate();
+    } else if (!keySignatureAfterCancel) {
+        return result;
     }
-    if (doc.KeySignatureCount() == 0 || doc.accidentalSystem != SYSTEM_AREL_EZGI)
-        KeySignatureCommand();
+    if (doc.KeySignatureCount() == 0 || doc.accidentalSystem != SYSTEM_AREL_EZGI) {
+        const DialogResult keys = KeySignatureCommand();
+        if (!keySignatureAfterCancel) return keys;
+    }
     return result;
 }
 
@@ -127,6 +135,8 @@ void ScoreDialogs::SectionCommand() {
 }
 
 void ScoreDialogs::NewScoreCommand() {
-    TitleCommand();
+    // Each dialog of a new score leads to the next; a cancel ends the chain
+    // there.
+    if (TitleAndKeySignature(false) != DialogResult::Ok) return;
     SectionCommand();
 }

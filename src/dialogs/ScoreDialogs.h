@@ -70,13 +70,19 @@ public:
     // "&Hane - Usul...": a section marker at the start of the score, refused
     // when the score already starts with one.
     void SectionCommand();
-    // "&Yeni Nota...": the title dialog, then the section marker.
+    // "&Yeni Nota...": the title dialog, the key-signature dialog as after
+    // "&Başlık...", then the section marker; a cancelled dialog ends it.
     void NewScoreCommand();
 
     SystemDialog& System() { return system_; }
     KeySignatureDialog& KeySignature() { return keySignature_; }
 
 private:
+    // The title dialog and, where needed, the key-signature dialog after it.
+    // Without `keySignatureAfterCancel` a cancelled title dialog ends there,
+    // and the result is that of the last dialog shown.
+    DialogResult TitleAndKeySignature(bool keySignatureAfterCancel);
+
     EditCommands& editing_;
     CRuvenkView& view_;
     ViewHost& host_;

@@ -12,14 +12,20 @@ public:
 
     void SetSection(int section) { section_ = section; }
     bool Ok() const { return loadError_ == 0; }
-    // Records the current section as failed; always returns false.
-    bool Fail() {
-        if (loadError_ == 0) loadError_ = section_;
+    // Records the current section as failed at the byte just read; always
+    // returns false.
+    bool Fail() { return FailAt(pos_ > 0 ? pos_ - 1 : 0); }
+    // The same at a given byte offset (the data's size: its end).
+    bool FailAt(std::size_t offset) {
+        if (loadError_ == 0) {
+            loadError_ = section_;
+            failedAt_ = offset;
+        }
         return false;
     }
 
     bool ReadByte(std::uint8_t& b) {
-        if (pos_ >= data_.size()) return Fail();
+        if (pos_ >= data_.size()) return FailAt(data_.size());
         b = static_cast<std::uint8_t>(data_[pos_++]);
         return true;
     }
@@ -72,10 +78,13 @@ public:
     }
 
     std::size_t Position() const { return pos_; }
+    // Where the first failure was recorded.
+    std::size_t FailedAt() const { return failedAt_; }
 
 private:
     std::string_view data_;
     std::size_t pos_ = 0;
+    std::size_t failedAt_ = 0;
     int section_ = 1;
     int& loadError_;
 };

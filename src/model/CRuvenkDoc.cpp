@@ -50,6 +50,7 @@ bool CRuvenkDoc::OnNewDocument() {
     pendingAction = g_newDocumentSeen ? 1 : 0;
     g_newDocumentSeen = true;
     loadError = 0;
+    loadErrorPlace = {};
     fileVersion = 21;
     ClearKeySignature();
     lastCursorIndex = 0;
@@ -92,6 +93,7 @@ void CRuvenkDoc::ResetForReading() {
     spareGap = 0;
     lyricGap = 0;
     loadError = 0;
+    loadErrorPlace = {};
     staffDistance = 24;
     sizeFactor = 28;
     for (std::string* text : {&title, &composer, &lyricist, &makamName, &formName}) text->clear();
@@ -241,11 +243,27 @@ std::string_view LoadErrorMessage(int error) {
     return error >= 1 && error <= 6 ? kMessages[error] : kMessages[0];
 }
 
+std::string LoadErrorPlaceText(const ReadPlace& place) {
+    std::string text = "satır " + std::to_string(place.line);
+    text += place.atEnd ? ", dosyanın sonunda" : ", sütun " + std::to_string(place.column);
+    return text;
+}
+
+std::string DamagedFileReport(const CRuvenkDoc& doc) {
+    return "\"" + doc.pathName + "\" dosyası okunurken hata bulundu:\n" +
+           std::string(LoadErrorMessage(doc.loadError)) +
+           "\nOkumanın durduğu yer: " + LoadErrorPlaceText(doc.loadErrorPlace) +
+           ".\n\nOkunabilen kısım açıldı. Kaydederken hasarlı dosyanın üzerine yazmak "
+           "yerine yeni bir ad önerilir.";
+}
+
 void CRuvenkDoc::ReportLoadError() {
     if (loadError > 0 && pendingAction < 0) {
-        prompter_->MessageBox("Dosyada hata", std::string(LoadErrorMessage(loadError)),
-                              MessageIcon::Warning, MessageButtons::Ok);
-        pendingAction = 0;  // told once; the error itself stays with the document
+        // Told once: marked before the box, whose own event loop may paint
+        // the window again and ask for the report a second time.
+        pendingAction = 0;  // the error itself stays with the document
+        prompter_->MessageBox("Dosyada hata", DamagedFileReport(*this), MessageIcon::Warning,
+                              MessageButtons::Ok);
     }
 }
 

@@ -17,6 +17,14 @@ class Prompter;
 using FigureArray = std::vector<std::unique_ptr<sFigur>>;
 using KeySignature = std::vector<std::unique_ptr<sAriza>>;
 
+// Where reading a score file stopped: line and column from 1, and whether
+// the file ended before the score did.
+struct ReadPlace {
+    int line = 0;
+    int column = 0;
+    bool atEnd = false;
+};
+
 class CRuvenkDoc {
 public:
     CRuvenkDoc();
@@ -111,6 +119,7 @@ public:
     std::string makamName;
     std::string title;
     int loadError = 0;
+    ReadPlace loadErrorPlace;
     int fileVersion = 21;
     int lyricLineCount = 0;
     int staffDistance = 24;
@@ -149,3 +158,9 @@ inline constexpr std::string_view TOO_LARGE_MESSAGE =
 
 // The message shown for each read error, by the section that failed (1..6).
 std::string_view LoadErrorMessage(int loadError);
+// Where reading stopped, for the user: "satır 7, sütun 12" or "satır 9,
+// dosyanın sonunda".
+std::string LoadErrorPlaceText(const ReadPlace& place);
+// The one report of a score opened from a damaged file: the file, the
+// fault, where reading stopped and what the editor does about it.
+std::string DamagedFileReport(const CRuvenkDoc& doc);

@@ -8,11 +8,15 @@
 #include <string_view>
 
 class CRuvenkDoc;
+struct ReadPlace;
 
 // Reads a whole score file into doc. A bad or missing byte sets loadError to
-// the number of the section being read (1..6) and stops; everything read so far
-// stays in the document.
+// the number of the section being read (1..6) and loadErrorPlace to where
+// reading stopped, and stops; everything read so far stays in the document.
 void ReadScore(CRuvenkDoc& doc, std::string_view bytes);
+// The line and column (both from 1, lines ended by a line feed) of a byte
+// offset in a text.
+ReadPlace PlaceInText(std::string_view bytes, std::size_t offset);
 // Writes the score in the current format.
 std::string WriteScore(CRuvenkDoc& doc);
 

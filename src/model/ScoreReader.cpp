@@ -1,5 +1,6 @@
 // Reader of the current score format (versions 20 and up); the old format's
 // key signature and figures are read by OldScoreReader.cpp.
+#include <algorithm>
 #include <utility>
 
 #include "model/ByteInput.h"
@@ -44,6 +45,8 @@ int SplitHeightMark(std::string& text, std::string_view digits) {
 class ScoreReader {
 public:
     ScoreReader(CRuvenkDoc& doc, std::string_view bytes) : doc_(doc), in_(bytes, doc.loadError) {}
+
+    std::size_t FailedAt() const { return in_.FailedAt(); }
 
     void Run() {
         if (!ReadKeySection()) return;
@@ -313,6 +316,20 @@ void AttachAccidentalsToNotes(CRuvenkDoc& doc) {
 }  // namespace
 
 void ReadScore(CRuvenkDoc& doc, std::string_view bytes) {
-    ScoreReader(doc, bytes).Run();
+    ScoreReader reader(doc, bytes);
+    reader.Run();
+    if (doc.loadError != 0) doc.loadErrorPlace = PlaceInText(bytes, reader.FailedAt());
     AttachAccidentalsToNotes(doc);
+}
+
+ReadPlace PlaceInText(std::string_view bytes, std::size_t offset) {
+    ReadPlace place;
+    place.atEnd = offset >= bytes.size();
+    offset = std::min(offset, bytes.size());
+    const std::string_view before = bytes.substr(0, offset);
+    place.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    place.column =
+        1 + static_cast<int>(lineStart == std::string_view::npos ? offset : offset - lineStart - 1);
+    return place;
 }

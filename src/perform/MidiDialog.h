@@ -1,4 +1,4 @@
-// The logic of the MIDI dialog ("     Midi Yap"): transposition, instruments,
+// The logic of the MIDI dialog ("Midi Yap"): transposition, instruments,
 // volumes, kudüm and tempo, then listening ("&Dinle") or saving a file
 // ("&Kaydet"), each time with a fresh build from the current values. The
 // window that shows the controls belongs to the application; it writes the
@@ -19,7 +19,7 @@ class sIcra;
 
 class MidiDialog {
 public:
-    static constexpr const char* CAPTION = "     Midi Yap";
+    static constexpr const char* CAPTION = "Midi Yap";
 
     // Opens the dialog for one run: the start values, and the tempo and time
     // signature of the first section marker with metronome, metre and unit.

@@ -288,6 +288,7 @@ bool EditHistory::Commit() {
         ++position_;
     }
     mergeable_ = mergeKey_ != 0;
+    ++revision_;
     SetModifiedFromPosition();
     return true;
 }
@@ -326,6 +327,7 @@ bool EditHistory::Undo() {
     Apply(*steps_[position_ - 1], true);
     --position_;
     mergeable_ = false;
+    ++revision_;
     SetModifiedFromPosition();
     return true;
 }
@@ -337,6 +339,7 @@ bool EditHistory::Redo() {
     Apply(*steps_[position_], false);
     ++position_;
     mergeable_ = false;
+    ++revision_;
     SetModifiedFromPosition();
     return true;
 }

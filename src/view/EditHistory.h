@@ -54,6 +54,9 @@ public:
 
     // The score as it is now has been written to its file.
     void MarkSaved();
+    // Counts the changes made, undone and redone: the score is as it was at
+    // an earlier look when the revision is the same.
+    std::size_t Revision() const { return revision_; }
 
     // Number of steps kept (undone ones included) and the bytes they and the
     // copy of the score take, roughly.
@@ -81,6 +84,7 @@ private:
 
     std::vector<std::unique_ptr<Step>> steps_;
     std::size_t position_ = 0;  // steps done
+    std::size_t revision_ = 0;
     // Steps done when the score was saved; -1 when that state is no longer
     // reachable.
     long saved_ = 0;

@@ -112,13 +112,12 @@ TEST_F(Commands, SaveCancelledRefusedOrFailing) {
         EXPECT_EQ(d.Save(prompter, chooser), MidiDialog::Outcome::Failed);
     });
     EXPECT_FALSE(fs::exists(dir / "x.mid"));
-    EXPECT_EQ(
-        Messages(),
-        (std::vector<std::string>{
-            "     Midi Yap: Metronom: Dörtlük degeri 4 ile 60000000 arasinda bir tamsayi olmali.",
-            "     Midi Yap: Lütfen 0 ile 100 arasinda bir tamsayi girin.",
-            "Midi: Kaydet: Midi dosyasi olusturulamadi:\ncannot write " +
-                (dir / "no" / "such" / "x.mid").string() + ": No such file or directory"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "Midi Yap: Metronom: Dörtlük degeri 4 ile 60000000 arasinda bir tamsayi olmali.",
+                  "Midi Yap: Lütfen 0 ile 100 arasinda bir tamsayi girin.",
+                  "Midi: Kaydet: Midi dosyasi olusturulamadi:\ncannot write " +
+                      (dir / "no" / "such" / "x.mid").string() + ": No such file or directory"}));
 }
 
 TEST_F(Commands, ListenPlaysATemporaryFileAndRemovesIt) {

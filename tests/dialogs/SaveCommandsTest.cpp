@@ -156,19 +156,100 @@ TEST_F(SaveTest, AReadOnlyFileAsksBeforeItIsReplaced) {
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
     doc.pathName = target.string();
     doc.loadError = 3;
-    prompter.answers = {MessageAnswer::No};
+    // Over the damaged original (No to a new name), then No to the read-only file.
+    prompter.answers = {MessageAnswer::No, MessageAnswer::No};
     EXPECT_FALSE(SaveScore(doc, "ro.rvk", prompter, chooser));
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, ReadOnlyQuestion(target.string()));
-    EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNo);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[1].text, ReadOnlyQuestion(target.string()));
+    EXPECT_EQ(prompter.messages[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(Contents(target), "old");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.loadError, 3);
 
-    prompter.answers = {MessageAnswer::Yes};
+    prompter.answers = {MessageAnswer::No, MessageAnswer::Yes};
     EXPECT_TRUE(SaveScore(doc, "ro.rvk", prompter, chooser));
     EXPECT_EQ(Contents(target).substr(0, 3), "R21");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.loadError, 0);
+}
+
+// A score read from a damaged file never replaces it without the user's
+// choice: Save asks first, and its default (Yes) saves under a new name.
+TEST_F(SaveTest, ADamagedOriginalIsReplacedOnlyWhenTheUserSaysSo) {
+    struct Case {
+        MessageAnswer answer;
+        std::optional<std::string> chosen;  // the name given in the save dialog
+        bool written;
+        bool originalKept;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Yes, "kurtarilan.rvk", true, true},
+        {MessageAnswer::Yes, std::nullopt, false, true},  // the save dialog cancelled
+        {MessageAnswer::Cancel, std::nullopt, false, true},
+        {MessageAnswer::No, std::nullopt, true, false},  // over the original, as chosen
+    };
+    const fs::path original = dir / "hasarli.rvk";
+    for (const Case& c : cases) {
+        std::ofstream(original, std::ios::binary) << "damaged bytes";
+        fs::remove(dir / "kurtarilan.rvk");
+        doc.pathName = original.string();
+        doc.loadError = 3;
+        doc.SetModifiedFlag(false);
+        prompter.messages.clear();
+        prompter.answers = {c.answer};
+        chooser.offered.clear();
+        chooser.answer = c.chosen ? std::optional((dir / *c.chosen).string()) : std::nullopt;
+        EXPECT_EQ(SaveScore(doc, "hasarli.rvk", prompter, chooser), c.written);
+        ASSERT_GE(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, DamagedSaveQuestion(original.string()));
+        EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(Contents(original) == "damaged bytes", c.originalKept);
+        if (c.answer == MessageAnswer::Yes) {
+            EXPECT_EQ(chooser.offered,
+                      std::vector<std::string>{(dir / "hasarli (kurtarılan).rvk").string()});
+        } else {
+            EXPECT_TRUE(chooser.offered.empty());
+        }
+        // Saved whole, the score is no longer a damaged one; else it still is.
+        EXPECT_EQ(doc.loadError, c.written ? 0 : 3);
+        EXPECT_EQ(doc.pathName,
+                  c.written && c.chosen ? (dir / *c.chosen).string() : original.string());
+    }
+    // Closing a changed score asks to save it, and that save asks again.
+    doc.pathName = original.string();
+    doc.loadError = 3;
+    doc.SetModifiedFlag();
+    std::ofstream(original, std::ios::binary) << "damaged bytes";
+    prompter.messages.clear();
+    prompter.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
+    EXPECT_FALSE(MayCloseScore(doc, "hasarli.rvk", prompter, chooser));
+    EXPECT_EQ(Contents(original), "damaged bytes");
+}
+
+TEST(SaveCommands, NamesOfferedFromTheScore) {
+    struct Case {
+        std::string title, pathName, windowTitle, extension, expected;
+    };
+    const Case cases[] = {
+        {"Hicâz Peşrev", "", "Yeni1", "rvk", "Hicâz Peşrev.rvk"},
+        {"", "", "Yeni1", "rvk", "Yeni1.rvk"},
+        {"Op. 2", "", "Yeni1", "mid", "Op. 2.mid"},  // a dot in the title stays
+        {"a/b: c?*", "", "Yeni1", "pdf", "a b c.pdf"},
+        {"  ..gizli.  ", "", "Yeni1", "rvk", "gizli.rvk"},
+        {"/\\:", "", "", "rvk", "Ruvenk.rvk"},
+        {"Başlık", "/notalar/saba.rvk", "saba.rvk", "musicxml", "/notalar/saba.musicxml"},
+    };
+    for (const Case& c : cases) {
+        CRuvenkDoc d;
+        d.title = c.title;
+        d.pathName = c.pathName;
+        EXPECT_EQ(SuggestedPath(d, c.windowTitle, c.extension), c.expected) << c.title;
+    }
+    // Long titles are cut between characters, under 100 bytes.
+    std::string longTitle;
+    for (int i = 0; i < 80; ++i) longTitle += "ş";
+    const std::string name = FileNameFromTitle(longTitle);
+    EXPECT_LE(name.size(), 100u);
+    EXPECT_EQ(name.size() % 2, 0u);
 }

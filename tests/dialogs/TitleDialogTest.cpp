@@ -118,3 +118,25 @@ TEST_F(DialogTest, NewScoreRunsTitleKeySignatureAndSection) {
     EXPECT_EQ(doc.figures[0]->kind, KIND_HANE);
     EXPECT_EQ(KeySignatureOf(doc), "10:5");
 }
+
+// A new score whose dialog is cancelled stops there: no further dialog opens
+// and no section marker is made.
+TEST_F(DialogTest, NewScoreStopsAtACancelledDialog) {
+    struct Case {
+        DialogResult title, keySignature;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {DialogResult::Cancel, DialogResult::Ok, {"Baslik"}},
+        {DialogResult::Ok, DialogResult::Cancel, {"Baslik", "Donanim ve Ölcü"}},
+    };
+    for (const Case& c : cases) {
+        windows.shown.clear();
+        windows.title = [&](TitleDialog&) { return c.title; };
+        windows.keySignature = [&](KeySignatureDialog&) { return c.keySignature; };
+        windows.section = [](SectionDialog&) { return Ok(); };
+        dialogs.OnCommand(menu::NEW_SCORE);
+        EXPECT_EQ(windows.shown, c.shown);
+        EXPECT_EQ(doc.FigureCount(), 0);
+    }
+}

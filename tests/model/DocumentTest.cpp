@@ -142,10 +142,76 @@ TEST_F(Document, ReadErrorIsReportedOnce) {
     doc.ReportLoadError();
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].caption, "Dosyada hata");
-    EXPECT_EQ(prompter.messages[0].text, "Dosyada, formatta hata var!");
+    EXPECT_EQ(prompter.messages[0].text, DamagedFileReport(doc));
+    EXPECT_NE(prompter.messages[0].text.find("Dosyada, formatta hata var!"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].text.find("satır 2, dosyanın sonunda"), std::string::npos);
     EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(doc.loadError, 1);  // told once, but the error stays with the document
     EXPECT_EQ(doc.pendingAction, 0);
+}
+
+// The box's own event loop may paint the window again, and the paint asks for
+// the report: it is still told once.
+TEST_F(Document, ReadErrorIsReportedOnceWhenTheBoxAsksAgain) {
+    struct Reentrant : Prompter {
+        CRuvenkDoc* doc = nullptr;
+        int boxes = 0;
+        MessageAnswer MessageBox(const std::string&, const std::string&, MessageIcon,
+                                 MessageButtons) override {
+            if (++boxes < 5) doc->ReportLoadError();
+            return MessageAnswer::Ok;
+        }
+    } reentrant;
+    reentrant.doc = &doc;
+    doc.SetPorts(&beeper, &reentrant);
+    doc.ReadFrom("R21\r\n0");
+    doc.ReportLoadError();
+    EXPECT_EQ(reentrant.boxes, 1);
+}
+
+// The report names the file and the line and column where reading stopped.
+TEST_F(Document, ReadErrorTellsWhereReadingStopped) {
+    // A small whole score (the sample Buselik piece) and damaged copies of it.
+    const std::string whole =
+        "R21\r\n01T=\r\n000003\r\n<\r\n004\r\n04\r\n000\r\n02\r\n0\r\n\"\"\r\n\"Sofyan\"\r\n>T4 "
+        "/\r\n\\\r\n\"\"0\r\n\"\"0\r\n\"\"0\r\n\"Buselik "
+        "\"0\r\n\"\"0\r\n0240001-01-0228\\\r\n\"\"-/\r\n\\\r\n-"
+        "00=....";
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string bytes = whole;
+        return bytes.replace(bytes.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string bytes;
+        int section, line, column;
+        bool atEnd;
+    };
+    const Case cases[] = {
+        {"X21\r\n", 1, 1, 1, false},  // not a score file
+        // Two stray characters in the figures' line: reading stops on it.
+        {replaced(">T4 /", ">@@T4 /"), 4, 12, 4, false},
+        {whole.substr(0, 40), 3, 9, 0, true},  // cut after line 8
+    };
+    for (const Case& c : cases) {
+        CRuvenkDoc d;
+        d.ReadFrom(c.bytes);
+        d.pathName = "/notalar/saba.rvk";
+        EXPECT_EQ(d.loadError, c.section) << c.bytes;
+        EXPECT_EQ(d.loadErrorPlace.line, c.line) << c.bytes;
+        EXPECT_EQ(d.loadErrorPlace.atEnd, c.atEnd) << c.bytes;
+        if (!c.atEnd) {
+            EXPECT_EQ(d.loadErrorPlace.column, c.column) << c.bytes;
+        }
+        const std::string report = DamagedFileReport(d);
+        EXPECT_NE(report.find("/notalar/saba.rvk"), std::string::npos);
+        EXPECT_NE(report.find(LoadErrorPlaceText(d.loadErrorPlace)), std::string::npos);
+    }
+    // Read whole again, the document has neither error nor place.
+    CRuvenkDoc d;
+    d.ReadFrom("X");
+    d.ReadFrom(whole);
+    EXPECT_EQ(d.loadError, 0);
+    EXPECT_EQ(d.loadErrorPlace.line, 0);
 }
 
 TEST_F(Document, NoReportWithoutAReadOrWithoutAnError) {

@@ -10,6 +10,7 @@
 #include "support/FakeViewHost.h"
 #include "support/ScoreBuilder.h"
 #include "view/CRuvenkView.h"
+#include "view/FigurePlace.h"
 #include "view/Metrics.h"
 #include "view/TraceSurface.h"
 
@@ -438,3 +439,39 @@ TEST_F(DrawingPass, LaterPagesPrintTheirPageLineAtTheTop) {
 }
 
 }  // namespace
+
+// The place of every figure, as the status bar and the error list show it,
+// agrees with the laid-out pages (the page tables), the staves (the figures'
+// y) and the measures (barlines counted by hand).
+TEST_F(DrawingPass, PlacesOfFiguresFollowPagesStavesAndMeasures) {
+    for (int m = 0; m < 120; ++m) AddFigures(doc, "3*N10/2 N12/2 B0");
+    AddFigures(doc, "N10/2");
+    Draw();
+    ASSERT_GE(view.PageCount(), 2);
+    const std::vector<int> measures = MeasureNumbers(doc);
+    ASSERT_EQ(measures.size(), doc.figures.size() + 1);
+    EXPECT_EQ(measures.back(), 121);
+    int staffOnPage = 0, lastPage = 0, lastY = -1, measure = 1;
+    for (int i = 0; i < doc.FigureCount(); ++i) {
+        int page = 0;
+        for (int p = 1; p <= view.PageCount(); ++p)
+            if (i >= view.pageStart[p] && i < view.pageEnd[p]) page = p;
+        if (page != lastPage) staffOnPage = 0;
+        if (doc.figures[i]->y != lastY || page != lastPage) ++staffOnPage;
+        lastPage = page;
+        lastY = doc.figures[i]->y;
+        const FigurePlace place = PlaceOfFigure(view, i, measures);
+        ASSERT_EQ(place.page, page) << i;
+        ASSERT_EQ(place.staff, staffOnPage) << i;
+        ASSERT_EQ(place.measure, measure) << i;
+        if (i % 5 == 4) ++measure;
+    }
+    // The cursor after the last barline of measure 7 types into measure 8,
+    // on the staff of that barline.
+    doc.cursorIndex = 35;
+    const FigurePlace cursor = PlaceOfCursor(view);
+    EXPECT_EQ(cursor.measure, 8);
+    EXPECT_EQ(cursor.staff, PlaceOfFigure(view, 34, measures).staff);
+    EXPECT_EQ(PlaceText(cursor), "Sayfa 1, porte " + std::to_string(cursor.staff) + ", ölçü 8");
+    EXPECT_EQ(PlaceText(FigurePlace{0, 0, 3}), "Ölçü 3");
+}
