@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -173,10 +174,18 @@ int RunApplication(int argc, char** argv) {
             QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
         };
     }
+    // Changed scores are copied to the user's data folder now and then, so
+    // that a crash loses little; copies a run that ended without saving left
+    // behind are offered once the window is up.
+    const QString recoveryFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/ruvenk/recovery");
+    const bool recovering = !o.measureStartup && frame.EnableRecovery(recoveryFolder);
     bool opened = false;
     for (const QString& f : o.files) opened = frame.OpenScore(f) != nullptr || opened;
     if (o.files.isEmpty()) frame.NewScore();
     frame.ShowOnScreen();
+    if (recovering) QTimer::singleShot(0, &frame, [&frame] { frame.OfferRecoveredScores(); });
     if (!o.files.isEmpty() && !opened && o.measureStartup) return 1;
     return QApplication::exec();
 }

@@ -26,8 +26,8 @@ ErrorListWindow::ErrorListWindow(QWidget* mainWindow, Beeper& beeper, std::funct
 }
 
 void ErrorListWindow::ShowFindings(CRuvenkDoc& doc, const std::vector<Finding>& findings,
-                                   QWidget* clientArea) {
-    list_.Show(doc, findings);
+                                   QWidget* clientArea, const CRuvenkView* view) {
+    list_.Show(doc, findings, view);
     QSignalBlocker block(lines_);
     lines_->clear();
     for (const std::string& line : list_.Lines()) lines_->addItem(Q(line));

@@ -12,6 +12,7 @@
 #include "dialogs/ErrorList.h"
 
 class Beeper;
+class CRuvenkView;
 class QListWidget;
 
 class ErrorListWindow : public QDialog {
@@ -20,7 +21,10 @@ public:
     ErrorListWindow(QWidget* mainWindow, Beeper& beeper, std::function<void()> jumped);
 
     // Fills the list and shows the window over `clientArea` (main-window widget).
-    void ShowFindings(CRuvenkDoc& doc, const std::vector<Finding>& findings, QWidget* clientArea);
+    // With the view that shows the score, each line tells the page, staff and
+    // measure of its figure.
+    void ShowFindings(CRuvenkDoc& doc, const std::vector<Finding>& findings, QWidget* clientArea,
+                      const CRuvenkView* view = nullptr);
     ErrorList& List() { return list_; }
     QListWidget* Lines() const { return lines_; }
 

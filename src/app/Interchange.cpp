@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/QtPorts.h"
 #include "app/ScoreWindow.h"
+#include "dialogs/SaveCommands.h"
 #include "interchange/MusicXmlExport.h"
 #include "interchange/SymbTrImport.h"
 #include "model/ScoreFile.h"
@@ -103,8 +104,9 @@ ScoreWindow* MainFrame::Import(const QString& path, const ImportNamesDialog* nam
 void MainFrame::ExportWithDialog() {
     ScoreWindow* score = ActiveScore();
     if (score == nullptr) return;
-    QString suggestion = QString::fromStdString(score->Document().title);
-    suggestion = QFileInfo(suggestion).completeBaseName() + QStringLiteral(".musicxml");
+    // The score's own name and folder.
+    const QString suggestion =
+        Q(SuggestedPath(score->Document().doc, score->Document().title, "musicxml"));
     bool exact = false;
     const QString path = ChooseFile(
         this, QFileDialog::AcceptSave, QString::fromUtf8("Dışa aktar"), suggestion,

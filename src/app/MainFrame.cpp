@@ -11,8 +11,8 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "model/ScoreFile.h"
 #include "platform/Beeper.h"
 #include "view/CommandTable.h"
+#include "view/FigurePlace.h"
 
 MainFrame::MainFrame(Beeper& tones) : tones_(tones), printer_(QPrinter::HighResolution) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -155,7 +156,8 @@ ScoreWindow* MainFrame::OpenScore(const QString& path) {
     document->history.Reset();
     document->title = FileTitle(document->doc.pathName);
     CRuvenkDoc::CountOpenedDocument();
-    AddRecentFile(canonical);
+    // A damaged file is no score to come back to from the recent list.
+    if (document->doc.loadError == 0) AddRecentFile(canonical);
     return AddWindow(document);
 }
 
@@ -196,6 +198,7 @@ void MainFrame::CloseDocument(ScoreDocument& document) {
 
 void MainFrame::ScoreSaved(ScoreDocument& document) {
     document.history.MarkSaved();
+    ScoreClosed(document);  // the file holds it all: no recovery copy is needed
     document.title = FileTitle(document.doc.pathName);
     AddRecentFile(Q(document.doc.pathName));
     for (ScoreWindow* w : document.windows) w->UpdateTitle();
@@ -205,9 +208,22 @@ void MainFrame::UpdateCaption() {
     if (destroying_) return;
     UpdateUndoActions();
     ScoreWindow* active = ActiveScore();
-    setWindowTitle(active != nullptr ? QString::fromUtf8(APP_TITLE) + QStringLiteral(" - ") +
-                                           active->Title().remove(QStringLiteral("[*]"))
-                                     : QString::fromUtf8(APP_TITLE));
+    // "[*]" shows as the platform's modified mark ("*") while the score is modified.
+    setWindowTitle(active != nullptr
+                       ? QString::fromUtf8(APP_TITLE) + QStringLiteral(" - ") + active->Title()
+                       : QString::fromUtf8(APP_TITLE));
+    setWindowModified(active != nullptr && active->Document().doc.IsModified());
+    UpdateScorePanes();
+}
+
+void MainFrame::UpdateScorePanes() {
+    if (destroying_ || cursorPlace_ == nullptr) return;
+    ScoreWindow* active = ActiveScore();
+    const bool damaged = active != nullptr && active->Document().doc.loadError != 0;
+    damaged_->setVisible(damaged);
+    cursorPlace_->setText(active != nullptr ? Q(PlaceText(PlaceOfCursor(active->View())))
+                                            : QString());
+    zoom_->setText(active != nullptr ? QStringLiteral("%%1").arg(active->Zoom()) : QString());
 }
 
 void MainFrame::ScorePainted() {

@@ -6,6 +6,7 @@
 // open, printer set-up, windows, help, about, quit) are handled here.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPrinter>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include "app/FigureBars.h"
 #include "interchange/MusicXmlExport.h"
 #include "interchange/SymbTrImport.h"
+#include "model/RecoveryStore.h"
 
 class Beeper;
 class QAction;
@@ -24,6 +26,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class ScoreWindow;
 struct ImportNamesDialog;
 struct ScoreDocument;
@@ -111,8 +114,30 @@ public:
     // "Geri Al" and "Yinele" name the steps of the active score.
     void UpdateUndoActions();
     void ScorePainted();
+    // The status bar's panes of the active score: the cursor's page, staff
+    // and measure, the zoom, and the mark of a score read from a damaged file.
+    void UpdateScorePanes();
     void ShowStatusMessage(const QString& text);
     void UpdateLockIndicators(const QKeyEvent* event);
+
+    // --- recovery copies ---
+    // Keeps a copy of every changed score in `folder` (in the user's data),
+    // written once the score has gone `idleMilliseconds` without a change, and
+    // at least every `intervalMilliseconds` while changes go on; false (and
+    // no copies) when the folder cannot be used.
+    bool EnableRecovery(const QString& folder, int idleMilliseconds = 2000,
+                        int intervalMilliseconds = 20000);
+    RecoveryStore* Recovery() const { return recovery_.get(); }
+    // Writes the copies that are due (all changed ones with `now`), and
+    // removes those of scores back at their saved state.
+    void KeepRecoveryCopies(bool now = false);
+    // Offers the copies left by a run that ended without saving them: open,
+    // keep for later or discard.
+    void OfferRecoveredScores();
+    // A left copy in a new window, modified, saving to the score's own file.
+    ScoreWindow* OpenRecovered(const RecoveredScore& copy);
+    // The last window of a score has closed: its copy is not needed.
+    void ScoreClosed(ScoreDocument& document);
 
     // --- recent files ---
     QStringList RecentFiles() const;
@@ -155,6 +180,12 @@ private:
 
     Beeper& tones_;
     QPrinter printer_;
+    std::unique_ptr<RecoveryStore> recovery_;
+    QTimer* recoveryTimer_ = nullptr;
+    QElapsedTimer clock_;
+    int recoveryIdle_ = 2000;
+    int recoveryInterval_ = 20000;
+    bool recoveryFailureTold_ = false;
     QMdiArea* area_ = nullptr;
     std::unique_ptr<FigureBars> bars_;
     QToolBar* standardBar_ = nullptr;
@@ -164,6 +195,9 @@ private:
     std::vector<QMenu*> scoreMenus_;
     QMenu* windowMenu_ = nullptr;
     bool scoreMenusShown_ = false;
+    QLabel* damaged_ = nullptr;
+    QLabel* cursorPlace_ = nullptr;
+    QLabel* zoom_ = nullptr;
     QLabel* capsLock_ = nullptr;
     QLabel* numLock_ = nullptr;
     QLabel* scrollLock_ = nullptr;

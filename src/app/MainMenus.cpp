@@ -125,7 +125,6 @@ void MainFrame::BuildActions() {
 
     actions_[ID_NEXT_PANE]->setEnabled(false);  // a score window has one pane
     actions_[ID_PREV_PANE]->setEnabled(false);
-    actions_[32773]->setEnabled(false);  // shown disabled; the tool bar button runs it
     for (int id : {static_cast<int>(ID_VIEW_TOOLBAR), static_cast<int>(ID_VIEW_STATUS_BAR),
                    cmd::FIGURE_BARS})
         actions_[id]->setCheckable(true);
@@ -199,6 +198,17 @@ void MainFrame::BuildStatusBar() {
         bar->addPermanentWidget(label);
         return label;
     };
+    // A score read from a damaged file says so as long as it is open.
+    damaged_ = new QLabel(
+        QString::fromUtf8(" Hasarlı dosyadan açıldı: kaydederken yeni ad önerilir "), this);
+    damaged_->setObjectName(QStringLiteral("damagedFile"));
+    damaged_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; }"));
+    damaged_->hide();
+    bar->addPermanentWidget(damaged_);
+    cursorPlace_ = pane("cursorPlace");
+    cursorPlace_->setToolTip(QString::fromUtf8("İmlecin sayfası, portesi ve ölçüsü"));
+    zoom_ = pane("zoom");
+    zoom_->setToolTip(QString::fromUtf8("Yakınlık (Ctrl ve tekerlek, Ctrl++, Ctrl+-, Ctrl+0)"));
     capsLock_ = pane("capsLock");
     numLock_ = pane("numLock");
     scrollLock_ = pane("scrollLock");

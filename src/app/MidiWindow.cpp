@@ -95,11 +95,13 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
     auto* listen = Named(new QPushButton(QStringLiteral("&Dinle"), &dialog), 1091);
     auto* save = Named(new QPushButton(QStringLiteral("&Kaydet"), &dialog), 1092);
     auto* ok = Named(new QPushButton(QStringLiteral("&Tamam"), &dialog), 1);
+    auto* cancel = Named(new QPushButton(QString::fromUtf8("İptal"), &dialog), 2);
     ok->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(listen);
     buttons->addWidget(save);
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     layout->addLayout(buttons, 5, 0, 1, 4);
 
     // The controls into the values; a refused edit is shown and keeps its focus.
@@ -127,6 +129,11 @@ void RunMidiWindow(QWidget* parent, MidiDialog& logic, Prompter& prompter, Playb
         if (read()) logic.Save(prompter, chooser);
     });
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // "İptal" (and Esc) keeps the tuning that was chosen before the dialog.
+    const int tuningAtStart = v.tuning;
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(&dialog, &QDialog::rejected, &dialog,
+                     [tuningAtStart] { StoreMidiTuning(tuningAtStart); });
     // The tuning is remembered as soon as it is chosen.
     QObject::connect(tuning, &QComboBox::currentIndexChanged, &dialog,
                      [](int index) { StoreMidiTuning(index); });

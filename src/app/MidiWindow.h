@@ -1,4 +1,4 @@
-// The MIDI dialog's window ("     Midi Yap"): ahenk, tempo, two instruments
+// The MIDI dialog's window ("Midi Yap"): ahenk, tempo, two instruments
 // with their volumes and the kudüm, then "&Dinle" and "&Kaydet" as often as
 // the user likes; "&Tamam" closes it.
 #pragma once

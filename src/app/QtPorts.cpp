@@ -85,8 +85,8 @@ std::optional<std::string> AskForSavePath(QWidget* parent, const QString& filter
 }  // namespace
 
 std::optional<std::string> QtFileChooser::ChooseSaveFile(const SaveFileRequest& request) {
-    return AskForSavePath(parent_, QtFilter(request.filter), Q(request.defaultExtension), QString(),
-                          request.askBeforeOverwrite);
+    return AskForSavePath(parent_, QtFilter(request.filter), Q(request.defaultExtension),
+                          Q(suggested_), request.askBeforeOverwrite);
 }
 
 std::optional<std::string> QtScorePathChooser::ChooseScorePath(const std::string& suggested) {

@@ -21,14 +21,17 @@ private:
     QPointer<QWidget> parent_;
 };
 
-// "Midi (*.mid)": asks before overwriting, adds the default extension.
+// "Midi (*.mid)": asks before overwriting, adds the default extension, and
+// offers `suggested` (the score's name and folder).
 class QtFileChooser : public FileChooser {
 public:
-    explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
+    explicit QtFileChooser(QWidget* parent, std::string suggested = {})
+        : parent_(parent), suggested_(std::move(suggested)) {}
     std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) override;
 
 private:
     QPointer<QWidget> parent_;
+    std::string suggested_;
 };
 
 // "Ruvenk Dosyaları (*.rvk)" for "&Farklı Kaydet...".

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "app/ErrorListWindow.h"
@@ -21,6 +22,7 @@
 #include "audio/FluidSequencer.h"
 #include "check/CheckCommands.h"
 #include "commands/PlayCommands.h"
+#include "dialogs/SaveCommands.h"
 #include "perform/MidiDialog.h"
 #include "qt/QtSurface.h"
 
@@ -76,6 +78,8 @@ QString ScoreWindow::Title() const {
         auto it = std::find(windows.begin(), windows.end(), this);
         title += QStringLiteral(":%1").arg(static_cast<int>(it - windows.begin()) + 1);
     }
+    // Until it is saved whole, a score read from a damaged file says so.
+    if (document_->doc.loadError != 0) title += QString::fromUtf8(" (hasarlı)");
     if (document_->doc.IsModified()) title += QStringLiteral("[*]");
     return title;
 }
@@ -113,25 +117,31 @@ constexpr int kZoomLadder[] = {50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250
 }
 
 void ScoreWindow::SetZoom(int percent) {
-    percent = std::clamp(percent, MIN_ZOOM, MAX_ZOOM);
-    if (percent == zoom_) return;
-    // The document point at the top left stays where it is.
-    const int x = ScrollX(), y = ScrollY();
-    zoom_ = percent;
-    ApplyScrollSize();
-    horizontalScrollBar()->setValue(x * zoom_ / 100);
-    verticalScrollBar()->setValue(y * zoom_ / 100);
-    viewport()->update();
-    frame_.ShowStatusMessage(QStringLiteral("Yakınlık: %%1").arg(zoom_));
+    SetZoom(percent, QPoint(0, 0));
 }
 
-void ScoreWindow::StepZoom(int direction) {
+void ScoreWindow::SetZoom(int percent, QPoint fixed) {
+    percent = std::clamp(percent, MIN_ZOOM, MAX_ZOOM);
+    if (percent == zoom_) return;
+    // The document point under `fixed` (viewport pixels) stays where it is.
+    const double x = (horizontalScrollBar()->value() + fixed.x()) * 100.0 / zoom_;
+    const double y = (verticalScrollBar()->value() + fixed.y()) * 100.0 / zoom_;
+    zoom_ = percent;
+    ApplyScrollSize();
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(x * zoom_ / 100 - fixed.x())));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(y * zoom_ / 100 - fixed.y())));
+    viewport()->update();
+    frame_.ShowStatusMessage(QStringLiteral("Yakınlık: %%1").arg(zoom_));
+    frame_.UpdateScorePanes();
+}
+
+void ScoreWindow::StepZoom(int direction, QPoint fixed) {
     if (direction > 0) {
         for (int z : kZoomLadder)
-            if (z > zoom_) return SetZoom(z);
+            if (z > zoom_) return SetZoom(z, fixed);
     } else {
         for (auto it = std::rbegin(kZoomLadder); it != std::rend(kZoomLadder); ++it)
-            if (*it < zoom_) return SetZoom(*it);
+            if (*it < zoom_) return SetZoom(*it, fixed);
     }
 }
 
@@ -254,6 +264,8 @@ void ScoreWindow::paintEvent(QPaintEvent*) {
     }
     painting_ = false;
     painter.end();
+    // The layout is fresh: the status bar tells where the cursor now stands.
+    if (frame_.ActiveScore() == this) frame_.UpdateScorePanes();
     if (!painted_) {
         painted_ = true;
         frame_.ScorePainted();
@@ -333,7 +345,8 @@ void ScoreWindow::leaveEvent(QEvent* event) {
 void ScoreWindow::wheelEvent(QWheelEvent* event) {
     if ((event->modifiers() & Qt::ControlModifier) == 0) return QAbstractScrollArea::wheelEvent(event);
     const int delta = event->angleDelta().y();
-    if (delta != 0) StepZoom(delta > 0 ? 1 : -1);
+    // The point under the mouse stays under it.
+    if (delta != 0) StepZoom(delta > 0 ? 1 : -1, event->position().toPoint());
     event->accept();
 }
 
@@ -362,6 +375,8 @@ void ScoreWindow::closeEvent(QCloseEvent* event) {
     windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
     if (!windows.empty()) d.doc.SetPorts(windows.front(), windows.front());
     for (ScoreWindow* w : windows) w->UpdateTitle();
+    // Saved, or its changes given up: the score's recovery copy goes.
+    if (windows.empty()) frame_.ScoreClosed(d);
     errorList_->hide();
     event->accept();
 }
@@ -386,7 +401,10 @@ bool ScoreWindow::SaveAs() {
 }
 
 void ScoreWindow::ShowFindings(const std::vector<Finding>& findings) {
-    if (!findings.empty()) errorList_->ShowFindings(document_->doc, findings, frame_.Area());
+    if (findings.empty()) return;
+    // The places come from a layout of the score as it is now.
+    viewport()->repaint();
+    errorList_->ShowFindings(document_->doc, findings, frame_.Area(), &view_);
 }
 
 void ScoreWindow::Listen() {
@@ -423,7 +441,7 @@ void ScoreWindow::MakeMidi() {
     FluidSequencer sequencer;
     QtStopWindow stop(this);
     PlaybackPorts ports{sequencer, stop};
-    QtFileChooser chooser(this);
+    QtFileChooser chooser(this, SuggestedPath(document_->doc, document_->title, "mid"));
     CommandResult result = MidiYapCommand(document_->doc, *this, [&](MidiDialog& dialog) {
         RunMidiWindow(this, dialog, *this, ports, chooser);
     });
@@ -434,6 +452,16 @@ void ScoreWindow::MakeMidi() {
                    MessageIcon::Warning, MessageButtons::Ok);
         ShowFindings(result.findings);
     }
+}
+
+void ScoreWindow::PrepareDocumentName() {
+    QPrinter& printer = frame_.Printer();
+    const CRuvenkDoc& doc = document_->doc;
+    // The PDF's title is the score's; a PDF file is offered the score's name
+    // and folder.
+    printer.setDocName(Q(!doc.title.empty() ? doc.title : document_->title));
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(Q(SuggestedPath(doc, document_->title, "pdf")));
 }
 
 bool ScoreWindow::OnCommand(int command) {
@@ -462,6 +490,7 @@ bool ScoreWindow::OnCommand(int command) {
         case MainFrame::ID_FILE_PRINT:
         case MainFrame::ID_FILE_PRINT_DIRECT: {
             std::string error;
+            PrepareDocumentName();
             if (command == MainFrame::ID_FILE_PRINT)
                 PrintWithDialog(this, view_, frame_.Printer(), &error);
             else
@@ -472,6 +501,7 @@ bool ScoreWindow::OnCommand(int command) {
             break;
         }
         case MainFrame::ID_FILE_PRINT_PREVIEW:
+            PrepareDocumentName();
             PrintPreview(this, view_, frame_.Printer());
             break;
         case MainFrame::ID_VIEW_ZOOM_IN:

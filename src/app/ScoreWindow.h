@@ -33,6 +33,15 @@ struct ScoreDocument {
     std::string title;  // "Yeni1", or the file's name
     std::vector<ScoreWindow*> windows;
     bool closing = false;  // the save question has been answered for every window
+    // Its recovery copy: the slot (0: none), the history's revision last
+    // copied and last seen, and when (milliseconds of the frame's clock).
+    struct Recovery {
+        int slot = 0;
+        std::size_t copiedRevision = 0;
+        std::size_t seenRevision = 0;
+        long long seenAt = 0;
+        long long copiedAt = -1;
+    } recovery;
 };
 
 class ScoreWindow : public QAbstractScrollArea, public ViewHost {
@@ -61,8 +70,10 @@ public:
     static constexpr int MAX_ZOOM = 300;
     int Zoom() const { return zoom_; }
     void SetZoom(int percent);
-    // One step of the zoom ladder up (+1) or down (-1).
-    void StepZoom(int direction);
+    // The same keeping the picture's point at `fixed` (viewport pixels) still.
+    void SetZoom(int percent, QPoint fixed);
+    // One step of the zoom ladder up (+1) or down (-1), around `fixed`.
+    void StepZoom(int direction, QPoint fixed = QPoint(0, 0));
     // "Sayfa genişliğine sığdır": the page's width fills the window.
     void FitToWidth();
 
@@ -120,6 +131,8 @@ public:
 
 private:
     void ReportLoadErrorLater();
+    // Before printing: the printer's document name and PDF file name from the score.
+    void PrepareDocumentName();
 
     MainFrame& frame_;
     std::shared_ptr<ScoreDocument> document_;

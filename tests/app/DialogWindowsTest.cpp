@@ -251,7 +251,7 @@ TEST_F(AppTest, MidiDialogRefusesTempoZero) {
     ASSERT_NE(window, nullptr);
     ModalScript script;
     script.Then([](QWidget* w) {
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("     Midi Yap"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Midi Yap"));
         EXPECT_EQ(Child<QComboBox>(w, "1087")->currentText(), QStringLiteral("Mansur"));
         EXPECT_EQ(Child<QComboBox>(w, "1088")->currentText(), QStringLiteral("Klasik gitar"));
         EXPECT_EQ(Child<QComboBox>(w, "1089")->currentText(),
