@@ -75,7 +75,8 @@ std::string Unescape(std::string_view text) {
 
 std::string RecoveryInfoText(const RecoveryInfo& info) {
     return "path=" + Escape(info.originalPath) + "\ntitle=" + Escape(info.title) +
-           "\nsaved=" + std::to_string(info.savedAt) + "\n";
+           "\nsaved=" + std::to_string(info.savedAt) + "\ndamaged=" + std::to_string(info.damaged) +
+           "\n";
 }
 
 RecoveryInfo ParseRecoveryInfo(std::string_view text) {
@@ -94,6 +95,8 @@ RecoveryInfo ParseRecoveryInfo(std::string_view text) {
             info.title = value;
         else if (key == "saved")
             info.savedAt = std::atoll(value.c_str());
+        else if (key == "damaged")
+            info.damaged = std::atoi(value.c_str());
     }
     return info;
 }

@@ -20,6 +20,7 @@ struct RecoveryInfo {
     std::string originalPath;  // the score's file; empty for a score never saved
     std::string title;         // the title its window showed
     long long savedAt = 0;     // when the copy was made, seconds since 1970
+    int damaged = 0;           // the read error of the score's file (its loadError)
 };
 
 // A copy left by a run that is over.

@@ -109,10 +109,10 @@ TEST_F(AppTest, TheStartUpScoreOpensNoDialogALaterNewOneDoes) {
     EXPECT_TRUE(script.captions.isEmpty());
     EXPECT_EQ(first->Title(), QStringLiteral("Yeni1"));
 
-    // Title (cancelled), then the key signature (the score has none), then
-    // the section marker.
-    script.Then([](QWidget* w) { Click(w, "2"); });
-    script.Then([](QWidget* w) { Click(w, "2"); });
+    // Title, then the key signature (the score has none), then the section
+    // marker; a cancel would end the chain there.
+    script.Then([](QWidget* w) { Click(w, "1"); });
+    script.Then([](QWidget* w) { Click(w, "1"); });
     script.Then([](QWidget* w) {
         Type(w, "1072", QStringLiteral("4"));
         Type(w, "1073", QStringLiteral("4"));
@@ -143,7 +143,8 @@ TEST_F(AppTest, AReadErrorIsReportedOnceWhenTheScoreIsFirstDrawn) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitFor([&] { return script.captions.size() == 1; }));
     EXPECT_EQ(script.captions[0], QStringLiteral("Dosyada hata"));
-    EXPECT_TRUE(script.texts[0].startsWith(QStringLiteral("Dosyada, ")));
+    EXPECT_TRUE(script.texts[0].contains(QStringLiteral("Dosyada, ")));
+    EXPECT_TRUE(script.texts[0].contains(broken));
     window->viewport()->repaint();
     QTest::qWait(50);
     EXPECT_EQ(script.captions.size(), 1);
@@ -161,7 +162,7 @@ TEST_F(AppTest, MenusFollowWhetherAScoreIsOpen) {
                            QStringLiteral("D&enetim"), QStringLiteral("&Pencere"),
                            QString::fromUtf8("&Yardım")}));
     EXPECT_TRUE(frame->Action(cmd::CUT)->isEnabled());
-    EXPECT_FALSE(frame->Action(32773)->isEnabled());  // "&Başlık..." is shown disabled
+    EXPECT_TRUE(frame->Action(32773)->isEnabled());  // "&Başlık..." edits the title block
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Ruvenk - Yeni1"));
 
     // Accelerators of the table.

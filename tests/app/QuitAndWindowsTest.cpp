@@ -133,12 +133,11 @@ TEST_F(AppTest, TheFirstNewScoreAfterOpeningAFileRunsTheNewScoreDialogs) {
     ASSERT_NE(frame->OpenScore(Fixture("examples/buselik.rvk")), nullptr);
     ModalScript script;
     script.Then([](QWidget* w) { Click(w, "2"); });
-    script.Then([](QWidget* w) { Click(w, "2"); });
-    script.Then([](QWidget* w) { Click(w, "2"); });
     frame->Dispatch(MainFrame::ID_FILE_NEW);
     EXPECT_TRUE(WaitFor([&] { return script.Pending() == 0; }));
     QTest::qWait(50);
-    EXPECT_EQ(script.captions.value(0), QStringLiteral("Baslik"));
+    // The title dialog, cancelled: no further dialog follows.
+    EXPECT_EQ(script.captions, QStringList{QStringLiteral("Baslik")});
 }
 
 TEST_F(AppTest, NewAndCascadedWindowsStayInsideTheClientArea) {

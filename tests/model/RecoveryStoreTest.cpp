@@ -136,12 +136,13 @@ TEST(RecoveryInfo, TextRoundTrips) {
     const RecoveryInfo cases[] = {
         {"/a/b.rvk", "b.rvk", 1734120000},
         {"", "", 0},
-        {"/a/satır\nsonu\\ve=eşit.rvk", "Hicâz\r\nPeşrev", 7},
+        {"/a/satır\nsonu\\ve=eşit.rvk", "Hicâz\r\nPeşrev", 7, 3},
     };
     for (const RecoveryInfo& info : cases) {
         const RecoveryInfo back = ParseRecoveryInfo(RecoveryInfoText(info));
         EXPECT_EQ(back.originalPath, info.originalPath);
         EXPECT_EQ(back.title, info.title);
         EXPECT_EQ(back.savedAt, info.savedAt);
+        EXPECT_EQ(back.damaged, info.damaged);
     }
 }

@@ -338,7 +338,7 @@ TEST_F(DrawingPass, LoadErrorIsReportedAtTheFirstDrawingOnly) {
     Draw();
     Draw();
     ASSERT_EQ(host.prompter.messages.size(), 1u);
-    EXPECT_EQ(host.prompter.messages[0].text, "Dosyada, formatta hata var!");
+    EXPECT_EQ(host.prompter.messages[0].text, DamagedFileReport(doc));
 }
 
 TEST_F(DrawingPass, NewScoreCommandRunsAtTheFirstDrawingOfALaterNewScore) {
