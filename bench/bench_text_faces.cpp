@@ -4,10 +4,13 @@
 // for embedding.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "pdf/TextFaces.h"
+#include "pdf/TrueTypeFont.h"
 
 namespace {
 
@@ -81,5 +84,21 @@ void BM_SubsetLetters(benchmark::State& state) {
 BENCHMARK(BM_SubsetLetters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A damaged font from the fuzzing corpus whose positioning table lists one
+// kerning feature 65,535 times: opening it must cost about what its 412 bytes
+// are worth.
+void BM_OpenFontWithRepeatedKerningFeature(benchmark::State& state) {
+    std::ifstream in(RUVENK_SOURCE_DIR
+                     "/tests/fuzz/corpus/truetype_font/kern-feature-listed-65535-times.ttf",
+                     std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return state.SkipWithError("the damaged font is missing");
+    for (auto _ : state) {
+        std::string error;
+        benchmark::DoNotOptimize(TrueTypeFont::FromBytes(bytes, error));
+    }
+}
+BENCHMARK(BM_OpenFontWithRepeatedKerningFeature)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

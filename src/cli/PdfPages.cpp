@@ -1,5 +1,6 @@
 #include "cli/PdfPages.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -37,6 +38,17 @@ std::unique_ptr<PdfFaces> OpenFaces() {
     if (faces->pictures == nullptr) return nullptr;
     faces->text = TextFaces::Open(folder + PROGRAM_FONTS_FOLDER, error);
     if (faces->text == nullptr) return nullptr;
+    // Every face the pages draw text with must read: with a damaged one the
+    // drawing module, which finds the system's fonts, writes the pages.
+    for (const char* family : {"Arial Narrow", "Times New Roman", ""})
+        for (const int weight : {400, 800})
+            if (faces->text->FaceFor({family, 40, weight, false}) == nullptr) {
+                std::fprintf(stderr,
+                             "ruvenk-cli: the program's text fonts in %s%s cannot be read; the "
+                             "drawing module writes the PDF file\n",
+                             folder.c_str(), std::string(PROGRAM_FONTS_FOLDER).c_str());
+                return nullptr;
+            }
     return faces;
 }
 
@@ -55,12 +67,23 @@ int RunPdfRender(const Args& args, const PdfFaces& faces) {
     if (const int code = OpenRender(options, score, file); code != EXIT_OK) return code;
     LayOutScreen(score, options.screenWidth);  // page tables of the screen pass
     PdfDocument document(PdfPaper(options.letter, options.dpi));
+    bool textLost = false;
     for (int page = 1; page <= score.view.PageCount(); ++page) {
         PdfSurface surface(document, *faces.text, faces.pictures);
         score.view.OnPrint(surface, document.Paper().widthUnits, page);
         surface.EndPage();
+        textLost = textLost || surface.TextLost();
     }
     score.view.OnEndPrinting();
+    if (textLost) {
+        // Never a page that silently lacks its text.
+        file.Abandon();
+        std::fprintf(stderr,
+                     "ruvenk-cli: %s not written: text could not be drawn with the "
+                     "program's text fonts\n",
+                     options.output.c_str());
+        return EXIT_USAGE;
+    }
     PdfInfo info;
     info.title = score.doc.title;
     info.creationDate = PdfDate(static_cast<long long>(std::time(nullptr)));

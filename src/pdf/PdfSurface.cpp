@@ -289,6 +289,7 @@ void PdfSurface::Rectangle(int left, int top, int right, int bottom) {
 void PdfSurface::TextOut(int x, int y, std::string_view text) {
     if (text.empty()) return;
     const ShapedText shaped = faces_.Shape(font_, text);
+    if (shaped.font == nullptr) textLost_ = true;  // no face of the program could be read
     if (shaped.glyphs.empty() || shaped.font == nullptr) return;
     PdfFonts& fonts = document_->Fonts();
     const int size = shaped.pixelSize;
@@ -301,7 +302,7 @@ void PdfSurface::TextOut(int x, int y, std::string_view text) {
     // where the layout has it (a reader that rounds glyph positions to part
     // of a pixel then rounds them as it rounds the painted page's).
     content_ += "1 0 0 -1 0 0 Tm\n";
-    std::int32_t pen = 0;
+    std::int64_t pen = 0;  // a very long text goes far past 2^31 sixty-fourths
     for (std::size_t k = 0; k < shaped.glyphs.size(); ++k) {
         const ShapedText::Glyph& g = shaped.glyphs[k];
         // A character the font lacks comes from another face of the program.
@@ -312,11 +313,11 @@ void PdfSurface::TextOut(int x, int y, std::string_view text) {
         UseFont(number, size);
         const std::uint16_t code = fonts.Code(number, g.id, g.chars);
         if (k == 0) {
-            AppendPdfNumber(content_, x + g.x64 / 64.0, 6);
+            AppendPdfNumber(content_, x + static_cast<double>(g.x64) / 64.0, 6);
             content_ += ' ';
             AppendPdfInt(content_, -(y + shaped.ascent));
         } else {
-            AppendPdfNumber(content_, (g.x64 - pen) / 64.0, 6);
+            AppendPdfNumber(content_, static_cast<double>(g.x64 - pen) / 64.0, 6);
             content_ += " 0";
         }
         pen = g.x64;

@@ -45,6 +45,8 @@ public:
 
     // Adds the page to the document; later drawing is lost.
     void EndPage();
+    // Whether some text could not be drawn because no text face could be read.
+    bool TextLost() const { return textLost_; }
 
     bool IsPrinting() const override { return true; }
     void MoveTo(int x, int y) override;
@@ -90,6 +92,7 @@ private:
 
     PdfDocument* document_;
     TextFaces& faces_;
+    bool textLost_ = false;
     std::shared_ptr<const TrueTypeFont> pictures_;
     std::string content_;
     bool inText_ = false;

@@ -459,8 +459,7 @@ ShapedText TextFaces::Shape(const Font& font, std::string_view text) {
                 shaped.fallbacks.push_back(s.faces[index].face);
                 numberOf[index] = static_cast<int>(shaped.fallbacks.size());
             }
-            shaped.glyphs.push_back(
-                {glyph, static_cast<std::int32_t>(pen), std::u32string(1, c), numberOf[index]});
+            shaped.glyphs.push_back({glyph, pen, std::u32string(1, c), numberOf[index]});
         });
     shaped.width = Round64(width);
     return shaped;

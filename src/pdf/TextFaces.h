@@ -21,7 +21,7 @@ struct ShapedText {
     int width = 0;                             // == the measured width
     struct Glyph {
         std::uint16_t id = 0;
-        std::int32_t x64 = 0;  // pen position in 1/64 device unit from the text's left edge
+        std::int64_t x64 = 0;  // pen position in 1/64 device unit from the text's left edge
         std::u32string chars;  // the characters it shows (for a PDF's ToUnicode map)
         int face = 0;          // 0: `font`; k > 0: `fallbacks[k - 1]`
     };

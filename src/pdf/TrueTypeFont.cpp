@@ -467,7 +467,7 @@ void TrueTypeFont::ParseKerning() {
     std::size_t langSys = 0;
     for (const char* wanted : {"latn", "DFLT", "dflt"}) {
         const unsigned count = r.U16(scripts);
-        for (unsigned i = 0; i < count && langSys == 0; ++i) {
+        for (unsigned i = 0; i < count && langSys == 0 && !r.Overran(); ++i) {
             const std::size_t record = scripts + 2 + 6 * static_cast<std::size_t>(i);
             if (r.Slice(record, 4) != wanted) continue;
             const std::size_t script = scripts + r.U16(record + 4);
@@ -475,35 +475,46 @@ void TrueTypeFont::ParseKerning() {
         }
         if (langSys != 0) break;
     }
-    std::vector<unsigned> indices;
+    // Each feature and each lookup is read once, however often the lists
+    // name it, and no list is read past the table: a damaged table costs
+    // work in proportion to its bytes.
+    std::vector<bool> wantedLookups;
     if (langSys != 0 && !r.Overran()) {
-        std::vector<unsigned> featureIndices;
-        if (r.U16(langSys + 2) != kNoFeature) featureIndices.push_back(r.U16(langSys + 2));
-        const unsigned count = r.U16(langSys + 4);
-        for (unsigned i = 0; i < count; ++i) featureIndices.push_back(r.U16(langSys + 6 + 2 * i));
         const unsigned featureCount = r.U16(features);
-        for (const unsigned f : featureIndices) {
-            if (f >= featureCount) continue;
+        std::vector<bool> listed(featureCount, false);
+        if (const unsigned required = r.U16(langSys + 2);
+            required != kNoFeature && required < featureCount)
+            listed[required] = true;
+        const unsigned count = r.U16(langSys + 4);
+        for (unsigned i = 0; i < count && !r.Overran(); ++i) {
+            const unsigned f = r.U16(langSys + 6 + 2 * static_cast<std::size_t>(i));
+            if (f < featureCount) listed[f] = true;
+        }
+        for (unsigned f = 0; f < featureCount && !r.Overran(); ++f) {
+            if (!listed[f]) continue;
             const std::size_t record = features + 2 + 6 * static_cast<std::size_t>(f);
             if (r.Slice(record, 4) != "kern") continue;
             const std::size_t feature = features + r.U16(record + 4);
             const unsigned lookupCount = r.U16(feature + 2);
-            for (unsigned k = 0; k < lookupCount; ++k)
-                indices.push_back(r.U16(feature + 4 + 2 * k));
+            for (unsigned k = 0; k < lookupCount && !r.Overran(); ++k) {
+                const unsigned index = r.U16(feature + 4 + 2 * static_cast<std::size_t>(k));
+                if (index >= wantedLookups.size()) wantedLookups.resize(index + 1, false);
+                wantedLookups[index] = true;
+            }
         }
     }
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     const unsigned lookupCount = r.U16(lookups);
-    for (const unsigned index : indices) {
+    for (unsigned index = 0; index < wantedLookups.size(); ++index) {
+        if (!wantedLookups[index]) continue;
         if (index >= lookupCount || r.Overran()) break;
-        const std::size_t lookup = lookups + r.U16(lookups + 2 + 2 * index);
+        const std::size_t lookup =
+            lookups + r.U16(lookups + 2 + 2 * static_cast<std::size_t>(index));
         const unsigned type = r.U16(lookup);
         Lookup kept;
         kept.flags = r.U16(lookup + 2);
         const unsigned subtables = r.U16(lookup + 4);
-        for (unsigned k = 0; k < subtables; ++k) {
-            std::size_t subtable = lookup + r.U16(lookup + 6 + 2 * k);
+        for (unsigned k = 0; k < subtables && !r.Overran(); ++k) {
+            std::size_t subtable = lookup + r.U16(lookup + 6 + 2 * static_cast<std::size_t>(k));
             unsigned subtype = type;
             if (type == 9) {  // an extension: the real subtable lies further on
                 subtype = r.U16(subtable + 2);

@@ -116,6 +116,27 @@ cp "$(ls "$dir"/ruvenk-fonts/*.ttf | head -1)" "$work/stale/ruvenk-pictures.ttf"
 check "stale picture font" 0 "$work/stale/ruvenk-cli" convert "$piece" "$work/stale.pdf"
 writer "stale picture font" "$work/stale.pdf" Qt
 alike "stale picture font" "$work/stale.pdf" "$work/full.pdf"
+# Text fonts whose glyph tables are damaged (their names still readable): the
+# drawing module writes the pages, with their text, never a textless page.
+program "$work/damaged"
+cp "$dir/ruvenk-pictures.ttf" "$work/damaged/"
+cp -r "$dir/ruvenk-fonts" "$work/damaged/"
+python3 - "$work"/damaged/ruvenk-fonts/*.ttf <<'PY'
+import struct, sys
+for path in sys.argv[1:]:
+    data = bytearray(open(path, 'rb').read())
+    for i in range(struct.unpack('>H', data[4:6])[0]):
+        tag, _, offset, _ = struct.unpack('>4sIII', data[12 + 16 * i:28 + 16 * i])
+        if tag == b'loca':
+            data[offset + 40:offset + 44] = b'\x7f\x7f\x7f\x7f'  # a glyph far past the glyph table
+    open(path, 'wb').write(data)
+PY
+check "damaged text fonts" 0 "$work/damaged/ruvenk-cli" convert "$piece" "$work/damaged.pdf"
+writer "damaged text fonts" "$work/damaged.pdf" Qt
+if command -v pdftotext >/dev/null; then
+  pdftotext "$work/damaged.pdf" "$work/damaged.txt"
+  grep -qF "gönlüm" "$work/damaged.txt" || fail "damaged text fonts: the text is missing"
+fi
 # A batch draws its PDF files with the program's writer too.
 check "batch" 0 "$cli" convert --to pdf --out-dir "$work/batch" "$piece" "$root/tests/golden/lyrics.rvk"
 writer "batch" "$work/batch/lyrics.pdf" Ruvenk

@@ -321,7 +321,7 @@ TEST_F(PdfPages, TextIsShownFromOneEmbeddedSubsetWithItsCharacters) {
     const ShapedText av = faces->Shape({"Arial Narrow", 100, 400, false}, "AV");
     ASSERT_EQ(av.glyphs.size(), 2u);
     std::string step;
-    AppendPdfNumber(step, (av.glyphs[1].x64 - av.glyphs[0].x64) / 64.0, 6);
+    AppendPdfNumber(step, static_cast<double>(av.glyphs[1].x64 - av.glyphs[0].x64) / 64.0, 6);
     EXPECT_NE(pages.find("\n" + step + " 0 Td<"), std::string::npos) << step << "\n" << pages;
     EXPECT_EQ(CountOf(pages, " Tf\n"), 1) << pages;
     EXPECT_EQ(CountOf(pages, "1 0 0 rg\n"), 1) << pages;  // the red text

@@ -172,3 +172,22 @@ TEST(TextFacesCoreTest, AFaceThatCannotBeReadGivesWayToTheNextChoice) {
 }
 
 }  // namespace
+
+// A text far wider than any page (a title of a quarter million letters) keeps its
+// glyphs in order: pen positions go past 2^31 sixty-fourths without wrapping.
+TEST(TextFacesCoreTest, AVeryLongTextKeepsItsGlyphsInOrder) {
+    NEED_FONTS();
+    if (!fs::exists(fs::path(kLiberation).parent_path() / "liberation2/LiberationSans-Regular.ttf"))
+        GTEST_SKIP() << "the second Liberation release is not installed";
+    Folder folder({"LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf",
+                   "liberation2/LiberationSerif-Bold.ttf", "liberation2/LiberationSans-Regular.ttf",
+                   "liberation2/LiberationSans-Bold.ttf"});
+    const auto faces = OpenOrFail(folder.path.string());
+    ASSERT_NE(faces, nullptr);
+    const Font font{"Arial Narrow", 240, 800, false};
+    const ShapedText shaped = faces->Shape(font, std::string(250000, 'W'));
+    ASSERT_EQ(shaped.glyphs.size(), 250000u);
+    EXPECT_GT(shaped.glyphs.back().x64, std::int64_t{1} << 31);
+    for (std::size_t k = 1; k < shaped.glyphs.size(); k += 24999)
+        ASSERT_GT(shaped.glyphs[k].x64, shaped.glyphs[k - 1].x64) << k;
+}

@@ -431,3 +431,39 @@ TEST(TrueTypeFontTest, AssembledFileHasTrueCheckSums) {
 }
 
 }  // namespace
+
+// A small font whose positioning table lists one kerning feature 65,535
+// times, each naming 65,535 lookups: read in proportion to its bytes (each
+// feature and lookup once), it opens or is refused at once, never taking
+// gigabytes. Its bytes are also a seed of the font fuzzer.
+TEST(TrueTypeFontTest, AKerningFeatureListedOverAndOverIsReadOnce) {
+    const std::string hex =
+        "00010000000800800003000047504f53000000000000008c000000b4676c79660000002c000000b80000003268"
+        "656164"
+        "00000000000000ec0000003668686561000000000000012400000024686d747800000000000001480000000c6b"
+        "65726e"
+        "0000000000000154000000186c6f6361000000000000016c000000106d617870000000000000017c0000002000"
+        "160000"
+        "0000002c6c61746e000001f402bc000200fe0101007874002061006d747800000000000001480000000c6b6572"
+        "6e0000"
+        "000000000154000000186c6f6361000000000000016c000000106d617870000000000000017c00000000010000"
+        "000000"
+        "000301f40003ffff0c000200580000e800000001000000140001000100000000000000001f0003000000010078"
+        "740020"
+        "610000fd020000bc4400000000000000ec000000376868020000000000000000010000000000000301f40003ff"
+        "ff0c00"
+        "020058000000000100000014000100010006000000000001000003000000000000000000000000200000003100"
+        "010000"
+        "00030000000000000000000000000000000000000000000000000000";
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    ASSERT_EQ(bytes.size(), 412u);
+    std::string error;
+    const auto font = TrueTypeFont::FromBytes(bytes, error);
+    if (font != nullptr) {
+        EXPECT_EQ(font->Kerning(1, 1), 0);
+    } else {
+        EXPECT_FALSE(error.empty());
+    }
+}

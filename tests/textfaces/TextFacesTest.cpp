@@ -229,7 +229,7 @@ TEST(TextFacesTest, ShapesTextAsQtLaysItOut) {
                 std::vector<Placed> got;
                 for (const ShapedText::Glyph& g : shaped.glyphs) {
                     const auto& face = g.face == 0 ? shaped.font : shaped.fallbacks.at(g.face - 1);
-                    got.push_back({g.x64 / 64.0, g.id, face->FamilyName()});
+                    got.push_back({static_cast<double>(g.x64) / 64.0, g.id, face->FamilyName()});
                     fallbacks += g.face != 0;
                 }
                 std::stable_sort(expected.begin(), expected.end());
