@@ -5,6 +5,7 @@
 
 #include "interchange/SymbTrImportParts.h"
 #include "model/Catalogue.h"
+#include "model/Cp1254.h"
 
 namespace symbtr {
 
@@ -255,6 +256,12 @@ private:
             e.tieToNext = r.lns == LNS_TIE;  // kept only when the next note has the same pitch
             FitStaff(e);
         }
+        // The score file holds Turkish text: other letters (Hebrew, Arabic,
+        // emoji, combining marks) are written as '?', and the user is told.
+        if (const std::string lost = Cp1254Unwritable(r.soz1); !lost.empty())
+            warnings_.Add(Warn::LyricCharactersLost, r.row,
+                          "güftedeki " + std::to_string(Utf8Length(lost)) + " karakter (" + lost +
+                              ") nota dosyasına yazılamaz, '?' olarak kaydedilir");
         std::string label, rest;
         if (IsLabel(r.soz1)) {
             Add(Event::Of(Event::Label, r.row, std::string(Trim(r.soz1))));

@@ -36,6 +36,7 @@ enum class Warn {
     UnknownKod,
     RestWithoutDuration,
     BarlineElsewhere,
+    LyricCharactersLost,
     Count,
 };
 

@@ -97,6 +97,17 @@ std::string Utf8ToCp1254(std::string_view text) {
     return out;
 }
 
+std::string Cp1254Unwritable(std::string_view text) {
+    std::string lost;
+    const auto& map = CodePointToByte();
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t cp = NextCodePoint(text, i);
+        if (cp >= 0x80 && map.find(cp) == map.end()) lost.append(text.substr(start, i - start));
+    }
+    return lost;
+}
+
 int Utf8Length(std::string_view text) {
     int n = 0;
     for (char c : text)

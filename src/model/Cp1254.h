@@ -10,5 +10,8 @@
 std::string Cp1254ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold (and broken UTF-8) become '?'.
 std::string Utf8ToCp1254(std::string_view text);
+// The characters of a UTF-8 text that the code page cannot hold (and would
+// become '?'), in order.
+std::string Cp1254Unwritable(std::string_view text);
 // Number of characters (code points) of a UTF-8 text.
 int Utf8Length(std::string_view text);

@@ -519,6 +519,21 @@ TEST(SymbTrImport, SyllableOnAGraceNoteMovesToTheNote) {
     EXPECT_TRUE(r.Warned("çarpma notası"));
 }
 
+// Letters the score file cannot hold are counted in the report with the
+// first row they are on; Turkish letters are not.
+TEST(SymbTrImport, LyricCharactersTheFileCannotHoldAreReported) {
+    CRuvenkDoc doc;
+    const Imported r = Import(doc, {SOFYAN, N("Do5", 1, 4, "gönül "), N("Re5", 1, 4, "שָׁ"),
+                                    N("Mi5", 1, 4, "ya"), N("Fa5", 1, 4, "🎵 ")});
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.report.warnings.size(), 1u);
+    const ImportWarning& w = r.report.warnings[0];
+    EXPECT_EQ(w.row, 3);
+    EXPECT_EQ(w.count, 2);  // two rows
+    EXPECT_NE(w.text.find("3 karakter (שָׁ)"), std::string::npos) << w.text;
+    EXPECT_NE(FormatWarning(w).find("(2 satır)"), std::string::npos) << FormatWarning(w);
+}
+
 TEST(SymbTrImport, TitleBlockFromTheFileName) {
     CRuvenkDoc doc;
     const Imported ok =

@@ -39,3 +39,17 @@ TEST(Cp1254, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 }
 
 }  // namespace
+
+TEST(Cp1254, TheCharactersTheCodePageCannotHold) {
+    const struct {
+        const char* text;
+        const char* lost;
+    } cases[] = {
+        {"Gönül şâd İstanbul €", ""},  // Turkish letters, circumflexes, the euro sign
+        {"aşk ☺ ya", "☺"},
+        {"שָׁלוֹם", "שָׁלוֹם"},       // Hebrew letters and their points
+        {"e\u0301", "\u0301"},  // a combining accent
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cp1254Unwritable(c.text), c.lost) << c.text;
+}
