@@ -3,13 +3,13 @@
 # turn, for a while over its saved corpus (tests/fuzz/corpus/TARGET).
 #   scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]
 #   scripts/fuzz.sh all [SECONDS]          SECONDS shared among the targets
-# TARGET is score_reader, editing, symbtr_import or truetype_font; SECONDS
+# TARGET is score_reader, score_pipeline, editing, symbtr_import or truetype_font; SECONDS
 # defaults to 60.
 # New inputs go to a scratch folder; with FUZZ_SAVE=1 they are added to the
 # saved corpus. A crash leaves its input in build/fuzz/artifacts/ and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(score_reader editing symbtr_import truetype_font)
+targets=(score_reader score_pipeline editing symbtr_import truetype_font)
 target=${1:-}
 seconds=${2:-60}
 shift $(($# < 2 ? $# : 2))
@@ -19,7 +19,7 @@ if [ "$target" = all ]; then
 elif [[ " ${targets[*]} " == *" $target "* ]]; then
   chosen=("$target")
 else
-  echo "usage: scripts/fuzz.sh score_reader|editing|symbtr_import|truetype_font|all [SECONDS] [libFuzzer options]" >&2
+  echo "usage: scripts/fuzz.sh score_reader|score_pipeline|editing|symbtr_import|truetype_font|all [SECONDS] [libFuzzer options]" >&2
   exit 2
 fi
 [ "$seconds" -ge 1 ] || seconds=1
@@ -34,7 +34,7 @@ mkdir -p build/fuzz/artifacts
 for t in "${chosen[@]}"; do
   corpus=tests/fuzz/corpus/$t
   seeds=()
-  [ "$t" = score_reader ] && seeds=(tests/golden)
+  case $t in score_reader | score_pipeline) seeds=(tests/golden) ;; esac
   mkdir -p "$work/$t"
   echo "== fuzz_$t for ${seconds}s"
   build/fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len=4096 -timeout=20 \
