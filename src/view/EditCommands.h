@@ -76,6 +76,9 @@ private:
     void SetDragNote(sNota* note);
 
     // Keys.
+    // The augmentation dots right after figure `index` when it is a note.
+    int DotsAfter(int index) const;
+    void RemoveWithDots(int index);
     void Backspace();
     void DeleteForward();
     void AfterRemoval();
@@ -99,6 +102,7 @@ private:
     // Selection and clipboard.
     void Mark();
     void SelectAll();
+    bool SelectedFigures(int& first, int& last) const;
     bool CopySelection();
     void Cut();
     void Paste();

@@ -211,15 +211,37 @@ void EditCommands::OnChar(unsigned char ch) {
 
 // --- deletion ---
 
+int EditCommands::DotsAfter(int index) const {
+    const auto& figures = doc_.figures;
+    const int n = static_cast<int>(figures.size());
+    if (index < 0 || index >= n || figures[static_cast<std::size_t>(index)]->kind != KIND_NOTA)
+        return 0;
+    int k = index + 1;
+    while (k < n && figures[static_cast<std::size_t>(k)]->kind == KIND_NOKTA) ++k;
+    return k - index - 1;
+}
+
+// A note's dots go with it: left behind they would lengthen whatever comes
+// before them, or stand alone at the next barline.
+void EditCommands::RemoveWithDots(int index) {
+    auto& figures = doc_.figures;
+    const auto first = figures.begin() + index;
+    figures.erase(first, first + 1 + DotsAfter(index));
+    doc_.SetModifiedFlag();
+}
+
 void EditCommands::Backspace() {
     if (doc_.cursorIndex <= 0) return;
-    doc_.RemoveFigure(-1);
+    RemoveWithDots(doc_.cursorIndex - 1);
     --doc_.cursorIndex;
     AfterRemoval();
 }
 
 void EditCommands::DeleteForward() {
-    doc_.RemoveFigure(0);  // beeps when nothing follows the cursor
+    if (doc_.cursorIndex >= 0 && doc_.cursorIndex < doc_.FigureCount())
+        RemoveWithDots(doc_.cursorIndex);
+    else
+        doc_.RemoveFigure(0);  // beeps: nothing follows the cursor
     AfterRemoval();
 }
 

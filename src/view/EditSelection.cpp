@@ -25,9 +25,17 @@ void EditCommands::SelectAll() {
     if (doc_.FigureCount() > 0) doc_.markIndex = 1;
 }
 
+// The selected figures, and the dots of a note that ends the selection: a
+// note is cut, copied and moved with its dots.
+bool EditCommands::SelectedFigures(int& first, int& last) const {
+    if (!view_.SelectionRange(first, last)) return false;
+    last += DotsAfter(last);
+    return true;
+}
+
 bool EditCommands::CopySelection() {
     int first = 0, last = 0;
-    if (!view_.SelectionRange(first, last)) return false;
+    if (!SelectedFigures(first, last)) return false;
     std::span<const std::unique_ptr<sFigur>> all(doc_.figures);
     Clipboard::Store(
         all.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)));
@@ -39,7 +47,7 @@ bool EditCommands::CopySelection() {
 // change: closing the window then asks to save.
 void EditCommands::Cut() {
     int first = 0, last = 0;
-    if (!view_.SelectionRange(first, last) || !CopySelection()) return;
+    if (!SelectedFigures(first, last) || !CopySelection()) return;
     auto& figures = doc_.figures;
     figures.erase(figures.begin() + first, figures.begin() + last + 1);
     doc_.cursorIndex = first;
