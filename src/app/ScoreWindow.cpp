@@ -318,9 +318,9 @@ void ScoreWindow::mouseReleaseEvent(QMouseEvent* event) {
 void ScoreWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = ToView(event->position());
-    // The first click of the pair has done its work; the second opens the
-    // dialog of the figure there, if it has one.
-    if (!editor_.OnLButtonDblClk(p.x(), p.y())) editor_.OnLButtonDown(p.x(), p.y());
+    // The first click of the pair has done its work; the second only opens
+    // the dialog of the figure there, if it has one, and enters nothing.
+    editor_.OnLButtonDblClk(p.x(), p.y());
     UpdateTitle();
 }
 

@@ -1,7 +1,8 @@
 // What users reach for in the score window: undo and redo from the menu,
 // tool bar and keys; zoom; playback that marks the figure being played and
-// says in Turkish why it failed; markers edited in place by a double click;
-// the import dialog; the mouse's note preview. With RUVENK_SCREENSHOTS=DIR
+// says in Turkish why it failed; markers and voltas edited in place by a
+// double click or Enter, never entering a note; the import dialog; the
+// mouse's note preview. With RUVENK_SCREENSHOTS=DIR
 // set, the zoomed score, the marked figure, the edited marker and the import
 // dialog are saved there as pictures.
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include "app/ErrorListWindow.h"
 #include "app/ImportNamesWindow.h"
 #include "app/QtPorts.h"
+#include "model/sDolap.h"
 #include "model/sHane.h"
 #include "perform/PlaybackFakes.h"
 #include "view/CommandTable.h"
@@ -308,4 +310,86 @@ TEST_F(AppTest, TheMouseShowsTheNoteAClickWouldEnter) {
     EXPECT_EQ(before, doc.FigureCount());  // a preview enters nothing
     window->viewport()->repaint();
     Shoot(frame.get(), "hover-preview");
+}
+
+namespace {
+
+// A double click as a window system delivers it, up to its last release: a
+// press and release, then the double click (all that QTest's sends).
+void DoubleClick(QWidget* w, QPoint at) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+}
+
+// The first volta whose start and end stand on one staff: its start's index.
+int VoltaOnOneStaff(const CRuvenkDoc& doc) {
+    for (int i = 0; i + 1 < doc.FigureCount(); ++i) {
+        const sFigur& f = *doc.figures[static_cast<std::size_t>(i)];
+        if (f.kind != KIND_DOLAP || f.subtype != DOLAP_START) continue;
+        for (int k = i + 1; k < doc.FigureCount(); ++k) {
+            const sFigur& end = *doc.figures[static_cast<std::size_t>(k)];
+            if (end.kind != KIND_DOLAP) continue;
+            if (end.subtype == DOLAP_END && end.y == f.y) return i;
+            break;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(AppTest, AVoltaIsOpenedByADoubleClickOnItsNumberOrByEnterAndNothingIsEntered) {
+    ScoreWindow* window = frame->OpenScore(Fixture("tests/golden/voltas.rvk"));
+    ASSERT_NE(window, nullptr);
+    Paint(window);
+    CRuvenkDoc& doc = window->Document().doc;
+    const int start = VoltaOnOneStaff(doc);
+    ASSERT_GE(start, 0);
+    const sFigur& s = *doc.figures[static_cast<std::size_t>(start)];
+    int end = start + 1;
+    while (doc.figures[static_cast<std::size_t>(end)]->kind != KIND_DOLAP) ++end;
+    const sFigur& e = *doc.figures[static_cast<std::size_t>(end)];
+    const int u = window->View().ScreenMetrics().stepUnit;
+    window->verticalScrollBar()->setValue(std::max(0, s.y - 40 * u));
+    Paint(window);
+    // The number, centred over the measure between start and end, as high
+    // as the volta's height code puts it.
+    const int height = static_cast<const sDolap&>(s).voltaHeight;
+    const int b = window->View().ScreenMetrics().baseUnit;
+    const QPoint number((s.x + e.x) / 2 - window->ScrollX(),
+                        s.y - (46 - 4 * height) * b - window->ScrollY());
+    const int count = doc.FigureCount();
+    const std::string text = static_cast<const sDolap&>(s).voltaText;
+    QStringList shown;
+    ModalScript script;
+    for (int i = 0; i < 2; ++i)
+        script.Then([&](QWidget* w) {
+            for (QLineEdit* edit : w->findChildren<QLineEdit*>()) shown << edit->text();
+            Click(w, "2");
+        });
+    DoubleClick(window->viewport(), number);
+    ASSERT_TRUE(WaitFor([&] { return script.captions.size() == 1; }));
+    EXPECT_EQ(script.captions.value(0), QStringLiteral("Dolap"));
+    EXPECT_TRUE(shown.contains(Q(text)));
+    EXPECT_EQ(doc.FigureCount(), count);
+    EXPECT_EQ(doc.markIndex, -1);
+    // A click selects it; Enter opens it (no new-staff barline).
+    QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, number);
+    EXPECT_EQ(doc.markIndex, start + 1);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return script.captions.size() == 2; }));
+    EXPECT_EQ(script.captions.value(1), QStringLiteral("Dolap"));
+    EXPECT_EQ(doc.FigureCount(), count);
+    EXPECT_FALSE(doc.IsModified());
+    // On the staff, away from any figure with a dialog, a double click
+    // enters what its first click enters and nothing more.
+    int lastNote = doc.FigureCount() - 1;
+    while (doc.figures[static_cast<std::size_t>(lastNote)]->kind != KIND_NOTA) --lastNote;
+    const sFigur& note = *doc.figures[static_cast<std::size_t>(lastNote)];
+    window->verticalScrollBar()->setValue(std::max(0, note.y - 40 * u));
+    Paint(window);
+    DoubleClick(window->viewport(),
+                QPoint(note.x + u - window->ScrollX(), note.y - 10 * u - window->ScrollY()));
+    EXPECT_EQ(doc.FigureCount(), count + 1);
+    EXPECT_EQ(script.captions.size(), 2);
 }
