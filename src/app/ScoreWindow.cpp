@@ -271,7 +271,7 @@ void ScoreWindow::scrollContentsBy(int, int) {
 
 void ScoreWindow::keyPressEvent(QKeyEvent* event) {
     frame_.UpdateLockIndicators(event);
-    const KeyInput in = TranslateKey(event->key(), event->text());
+    const KeyInput in = TranslateKey(event->key(), event->text(), event->modifiers());
     // A key held with Ctrl, Alt or Meta is a shortcut or nothing: it never
     // types notation (Ctrl+M would give a carriage return, Ctrl+= a natural).
     // The editing keys keep their meaning.
@@ -282,7 +282,7 @@ void ScoreWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (in.key) {
-        editor_.OnKeyDown(*in.key);
+        editor_.OnKeyDown(*in.key, in.modifiers);
     } else if (!in.chars.empty() || in.unsupported > 0) {
         for (char c : in.chars) editor_.OnChar(static_cast<unsigned char>(c));
         for (int i = 0; i < in.unsupported; ++i) Beep(440, 100);
@@ -298,6 +298,8 @@ void ScoreWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint p = ToView(event->position());
     if (event->button() == Qt::RightButton)
         editor_.OnRButtonDown(p.x(), p.y());
+    else if (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier))
+        editor_.OnShiftLButtonDown(p.x(), p.y());
     else if (event->button() == Qt::LeftButton)
         editor_.OnLButtonDown(p.x(), p.y());
     UpdateTitle();

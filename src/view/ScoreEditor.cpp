@@ -110,10 +110,10 @@ void ScoreEditor::OnChar(unsigned char ch) {
     history_.Commit();
 }
 
-void ScoreEditor::OnKeyDown(EditCommands::Key key) {
+void ScoreEditor::OnKeyDown(EditCommands::Key key, EditCommands::Modifiers modifiers) {
     const bool lyrics = view_.lyricRow > 0;
     history_.Begin(lyrics ? "Güfte" : KeyName(key), lyrics ? LYRICS_MERGE : 0);
-    commands_.OnKeyDown(key);
+    commands_.OnKeyDown(key, modifiers);
     history_.Commit();
 }
 
@@ -159,6 +159,13 @@ void ScoreEditor::OnLButtonDown(int x, int y) {
         dragging_ = true;  // the moves up to the release belong to this step
         return;
     }
+    history_.Commit();
+}
+
+void ScoreEditor::OnShiftLButtonDown(int x, int y) {
+    if (dragging_) OnLButtonUp(x, y);
+    history_.Begin(view_.lyricRow > 0 ? "Güfte" : "İmleç");
+    commands_.ExtendSelectionTo(x, y);
     history_.Commit();
 }
 

@@ -30,7 +30,7 @@ public:
 
     // --- input, each one step when it changes the score ---
     void OnChar(unsigned char ch);
-    void OnKeyDown(EditCommands::Key key);
+    void OnKeyDown(EditCommands::Key key, EditCommands::Modifiers modifiers = {});
     // The editing commands, undo and redo; false when there is none of that number.
     bool OnCommand(int command);
     void OnRButtonDown(int x, int y);
@@ -42,6 +42,9 @@ public:
     // would enter.
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
+    // Shift and a left click: the selection stretches to the click; nothing
+    // is entered, and no step is made.
+    void OnShiftLButtonDown(int x, int y);
     // The mouse left the window: no preview.
     void OnMouseLeave() { commands_.ClearHover(); }
     // Whether a press has opened a drag whose release has not come: its step
