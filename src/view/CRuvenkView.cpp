@@ -211,12 +211,12 @@ void CRuvenkView::DrawFigure(int i, int rangeEnd, Surface& surface) {
         note && note->value >= 3 && note->value <= 6 && !group_.IsEmpty() && f.y > group_.groupY)
         CloseSpilledGroup(i, surface);
     surface.BeginFigure(i, f.kind, f.x, f.y);
-    if (!surface.IsPrinting() && HasDialogInk(f)) {
-        InkRecorder ink(surface, dialogInk_, i);
-        f.Draw(range, i, pass_, ink);
-    } else {
+    // The kind is asked first: most figures are drawn without a look at the
+    // surface, and straight onto it.
+    if (HasDialogInk(f) && !surface.IsPrinting())
+        DrawNotingInk(f, range, i, pass_, surface, dialogInk_);
+    else
         f.Draw(range, i, pass_, surface);
-    }
 
     if (group_.IsEmpty()) return;
     if (const auto* note = As<sNota>(&f); note && note->value > 2) {
@@ -251,10 +251,7 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     forcedStaves_ = false;
 
     dialogInk_.clear();
-    {
-        InkRecorder ink(surface, dialogInk_, -1);
-        DrawFirstPageHeader(ink);
-    }
+    DrawFirstPageHeader(surface);
     for (int i = 0; i < n; ++i) {
         if (y > measuredY) {
             stretch = MeasureStaff(i, x, y, surface, n, true);

@@ -10,7 +10,7 @@
 
 #include "figures/sGrup.h"
 #include "model/DrawContext.h"
-#include "view/InkRecorder.h"
+#include "view/InkBox.h"
 
 class CRuvenkDoc;
 struct Metrics;
@@ -134,6 +134,7 @@ private:
     void DrawFigure(int i, int rangeEnd, Surface& surface);
     void StartNewScreenPage(int y, Surface& surface);
     void DrawFirstPageHeader(Surface& surface);
+    void DrawHeaderTexts(Surface& surface);
     void DrawPageHeader(int staffY, Surface& surface);
     void DrawCursor(Surface& surface);
     int RunWidth(int index) const;

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void DrawNotingInk(sFigur& figure, FigureSpan figures, int index, const DrawContext& dc,
+                   Surface& surface, std::vector<InkBox>& boxes) {
+    InkRecorder ink(surface, boxes, index);
+    figure.Draw(figures, index, dc, ink);
+}
+
 void InkRecorder::Note(int x1, int y1, int x2, int y2) {
     boxes_.push_back(
         InkBox{figure_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});

@@ -7,17 +7,7 @@
 #include <vector>
 
 #include "platform/Surface.h"
-
-// The box of one drawing call of figure `figure` (-1: the title block), right
-// and bottom included.
-struct InkBox {
-    int figure = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Contains(int x, int y, int margin) const {
-        return x >= left - margin && x <= right + margin && y >= top - margin &&
-               y <= bottom + margin;
-    }
-};
+#include "view/InkBox.h"
 
 class InkRecorder : public Surface {
 public:
