@@ -16,6 +16,11 @@ constexpr int kPlainButtons = 31;
 
 }  // namespace
 
+QString TipWithKeys(const QString& tip, const QString& keys) {
+    if (tip.isEmpty() || keys.isEmpty()) return tip;
+    return tip + QStringLiteral(" (") + keys + QLatin1Char(')');
+}
+
 FigureBars::FigureBars(QMainWindow& frame, std::function<void(int)> command)
     : command_(std::move(command)) {
     // FigureBar2 is made first; FigureBar stands above it, FigureBar2 just
@@ -53,7 +58,7 @@ QAction* FigureBars::AddButton(QToolBar* bar, int command, bool checkable) {
     action->setData(command);
     action->setObjectName(QString::number(command));
     if (const CommandText* t = FindCommandText(command)) {
-        action->setToolTip(Q(t->tooltip));
+        action->setToolTip(TipWithKeys(Q(t->tooltip), Q(CommandKeys(command))));
         action->setStatusTip(Q(t->prompt));
         action->setWhatsThis(Q(t->prompt));
         action->setText(Q(t->tooltip.empty() ? t->prompt : t->tooltip));

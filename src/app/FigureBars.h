@@ -13,7 +13,12 @@
 
 class QAction;
 class QMainWindow;
+class QString;
 class QToolBar;
+
+// A tool tip followed by the keys that do the same, in brackets ("Kes
+// (Ctrl+X)"), so that no key is a secret; a tip or keys left empty stay so.
+QString TipWithKeys(const QString& tip, const QString& keys);
 
 class FigureBars {
 public:

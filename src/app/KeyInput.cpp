@@ -2,9 +2,11 @@
 
 #include "model/Cp1254.h"
 
-KeyInput TranslateKey(int qtKey, const QString& text) {
+KeyInput TranslateKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
     using Key = EditCommands::Key;
     KeyInput in;
+    in.modifiers.shift = modifiers.testFlag(Qt::ShiftModifier);
+    in.modifiers.ctrl = modifiers.testFlag(Qt::ControlModifier);
     switch (qtKey) {
         // The navigation keys act as keys only; the control characters some
         // of them also produce (8 for Backspace, 27 for Escape, 127 for

@@ -12,9 +12,11 @@
 
 struct KeyInput {
     std::optional<EditCommands::Key> key;
-    std::string chars;    // code-page-1254 bytes, in order
-    int unsupported = 0;  // characters outside the code page
+    EditCommands::Modifiers modifiers;  // Shift and Ctrl held with the key
+    std::string chars;                  // code-page-1254 bytes, in order
+    int unsupported = 0;                // characters outside the code page
 };
 
-// `qtKey` is a Qt::Key, `text` the text the key produced.
-KeyInput TranslateKey(int qtKey, const QString& text);
+// `qtKey` is a Qt::Key, `text` the text the key produced, `modifiers` the
+// Qt::KeyboardModifiers held.
+KeyInput TranslateKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = {});

@@ -20,6 +20,7 @@
 #include <QWhatsThis>
 
 #include "app/ButtonPictures.h"
+#include "app/FigureBars.h"
 #include "app/MainFrame.h"
 #include "app/Printing.h"
 #include "app/ScoreWindow.h"
@@ -46,7 +47,7 @@ constexpr ActionText kActions[] = {
     {MainFrame::ID_FILE_PRINT, "Ba&s...", "Etkin notayı yazdırır", "Ctrl+P"},
     {MainFrame::ID_FILE_PRINT_PREVIEW, "&Baskı Önizleme", "Sayfaları basılacakları gibi gösterir", ""},
     {MainFrame::ID_FILE_PRINT_SETUP, "Yazı&cı", "Yazıcıyı ve kağıdı seçer", ""},
-    {MainFrame::ID_APP_EXIT, "&Kapat", "Programdan çıkar; notaları kaydetmeyi sorar", ""},
+    {MainFrame::ID_APP_EXIT, "&Kapat", "Programdan çıkar; notaları kaydetmeyi sorar", "Ctrl+Q"},
     {MainFrame::ID_EDIT_UNDO, "&Geri Al", "Son değişikliği geri alır", "Ctrl+Z, Alt+Backspace"},
     {MainFrame::ID_EDIT_REDO, "&Yinele", "Geri alınan değişikliği yeniden yapar", "Ctrl+Y, Ctrl+Shift+Z"},
     {MainFrame::ID_WINDOW_NEW, "&Yeni Pencere", "Etkin nota için bir pencere daha açar", ""},
@@ -89,6 +90,14 @@ QList<QKeySequence> KeysOf(std::string_view keys) {
                                 .split(QLatin1Char(','), Qt::SkipEmptyParts))
         list << QKeySequence(k.trimmed());
     return list;
+}
+
+// The keys of an action as its tool tip shows them: its shortcuts, or for an
+// editing command the keys typed in the score that do the same.
+QString KeysText(const QAction& action, int command) {
+    QStringList keys;
+    for (const QKeySequence& k : action.shortcuts()) keys << k.toString(QKeySequence::NativeText);
+    return keys.isEmpty() ? Q(CommandKeys(command)) : keys.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -179,7 +188,7 @@ void MainFrame::BuildStandardBar() {
         QString tip = action->text();
         tip.remove(QLatin1Char('&'));
         if (tip.endsWith(QStringLiteral("..."))) tip.chop(3);
-        action->setToolTip(tip);
+        action->setToolTip(TipWithKeys(tip, KeysText(*action, id)));
         standardBar_->addAction(action);
     }
     addToolBar(Qt::TopToolBarArea, standardBar_);
@@ -254,7 +263,10 @@ void MainFrame::BuildMenus() {
     connect(setup0, &QAction::triggered, this, [this] { Dispatch(ID_FILE_PRINT_SETUP); });
     file0->addSeparator();
     recentPart(file0);
-    QAction* quit0 = file0->addAction(QStringLiteral("&Tamam"));
+    // The menu shows the key of the quit action, which the frame holds.
+    QAction* quit0 =
+        file0->addAction(QStringLiteral("&Tamam\t") +
+                         actions_[ID_APP_EXIT]->shortcut().toString(QKeySequence::NativeText));
     quit0->setStatusTip(actions_[ID_APP_EXIT]->statusTip());
     connect(quit0, &QAction::triggered, this, [this] { Dispatch(ID_APP_EXIT); });
     QMenu* help0 = new QMenu(QStringLiteral("&Yardim"), this);
@@ -383,7 +395,7 @@ void MainFrame::UpdateUndoActions() {
     for (QAction* a : {undo, redo}) {
         QString tip = a->text();
         tip.remove(QLatin1Char('&'));
-        a->setToolTip(tip);
+        a->setToolTip(TipWithKeys(tip, KeysText(*a, a->data().toInt())));
     }
 }
 
@@ -506,7 +518,11 @@ void MainFrame::ShowHelp() {
         "Bağ: ( )  Üçleme: ) sonra 3  Kresendo: &lt; ya da &gt; sonra 1 / 2<br>"
         "Not: \"  Dolap: [ ]  Senyo, koda: \\ sonra s, o, x, h<br><br>"
         "<b>Güfte</b>: Page Down ile güfte kipine geçilir, Esc ile çıkılır.<br>"
-        "<b>Fare</b>: sol tuş nota girer, sağ tuş imleci taşır."));
+        "<b>Fare</b>: sol tuş nota girer, sağ tuş imleci taşır; hane, dolap, not ve "
+        "başlık çift tıklamayla (ya da seçiliyken Enter ile) düzenlenir.<br>"
+        "<b>Seçim</b>: Shift ile oklar, Home, End ya da tıklama seçimi uzatır; Esc "
+        "seçimi kaldırır. Ctrl+Home / Ctrl+End: notanın başı / sonu.<br>"
+        "Her düğmenin ve menü komutunun tuşu ipucunda ve menüde yazılıdır."));
     help.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
     help.exec();
 }

@@ -283,7 +283,7 @@ void ScoreWindow::scrollContentsBy(int, int) {
 
 void ScoreWindow::keyPressEvent(QKeyEvent* event) {
     frame_.UpdateLockIndicators(event);
-    const KeyInput in = TranslateKey(event->key(), event->text());
+    const KeyInput in = TranslateKey(event->key(), event->text(), event->modifiers());
     // A key held with Ctrl, Alt or Meta is a shortcut or nothing: it never
     // types notation (Ctrl+M would give a carriage return, Ctrl+= a natural).
     // The editing keys keep their meaning.
@@ -294,7 +294,7 @@ void ScoreWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (in.key) {
-        editor_.OnKeyDown(*in.key);
+        editor_.OnKeyDown(*in.key, in.modifiers);
     } else if (!in.chars.empty() || in.unsupported > 0) {
         for (char c : in.chars) editor_.OnChar(static_cast<unsigned char>(c));
         for (int i = 0; i < in.unsupported; ++i) Beep(440, 100);
@@ -310,6 +310,8 @@ void ScoreWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint p = ToView(event->position());
     if (event->button() == Qt::RightButton)
         editor_.OnRButtonDown(p.x(), p.y());
+    else if (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier))
+        editor_.OnShiftLButtonDown(p.x(), p.y());
     else if (event->button() == Qt::LeftButton)
         editor_.OnLButtonDown(p.x(), p.y());
     UpdateTitle();
@@ -330,9 +332,9 @@ void ScoreWindow::mouseReleaseEvent(QMouseEvent* event) {
 void ScoreWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = ToView(event->position());
-    // The first click of the pair has done its work; the second opens the
-    // dialog of the figure there, if it has one.
-    if (!editor_.OnLButtonDblClk(p.x(), p.y())) editor_.OnLButtonDown(p.x(), p.y());
+    // The first click of the pair has done its work; the second only opens
+    // the dialog of the figure there, if it has one, and enters nothing.
+    editor_.OnLButtonDblClk(p.x(), p.y());
     UpdateTitle();
 }
 

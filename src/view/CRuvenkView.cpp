@@ -48,6 +48,12 @@ namespace {
 // Figures whose advance is never stretched: one-unit marks and barlines.
 bool IsUnstretched(const sFigur& f) { return f.advance == 1 || f.kind == KIND_AYIRGAC; }
 
+// Figures a double click or Enter opens in a dialog, and volta ends, which
+// draw the bracket and number of their start.
+bool HasDialogInk(const sFigur& f) {
+    return f.kind == KIND_HANE || f.kind == KIND_KAYIT || f.kind == KIND_DOLAP;
+}
+
 }  // namespace
 
 CRuvenkView::CRuvenkView(CRuvenkDoc& doc, ViewHost& host) : doc_(doc), host_(host) {
@@ -205,7 +211,12 @@ void CRuvenkView::DrawFigure(int i, int rangeEnd, Surface& surface) {
         note && note->value >= 3 && note->value <= 6 && !group_.IsEmpty() && f.y > group_.groupY)
         CloseSpilledGroup(i, surface);
     surface.BeginFigure(i, f.kind, f.x, f.y);
-    f.Draw(range, i, pass_, surface);
+    // The kind is asked first: most figures are drawn without a look at the
+    // surface, and straight onto it.
+    if (HasDialogInk(f) && !surface.IsPrinting())
+        DrawNotingInk(f, range, i, pass_, surface, dialogInk_);
+    else
+        f.Draw(range, i, pass_, surface);
 
     if (group_.IsEmpty()) return;
     if (const auto* note = As<sNota>(&f); note && note->value > 2) {
@@ -239,6 +250,7 @@ void CRuvenkView::ScreenPass(Surface& surface) {
     staves_.assign(1, Staff{0, n, 1});
     forcedStaves_ = false;
 
+    dialogInk_.clear();
     DrawFirstPageHeader(surface);
     for (int i = 0; i < n; ++i) {
         if (y > measuredY) {

@@ -10,6 +10,7 @@
 
 #include "figures/sGrup.h"
 #include "model/DrawContext.h"
+#include "view/InkBox.h"
 
 class CRuvenkDoc;
 struct Metrics;
@@ -85,6 +86,10 @@ public:
     void ToDocument(int& x, int& y) const;
     // The note whose head is at the document point (any part of it), or -1.
     int NoteHeadAt(int x, int y) const;
+    // Where the last screen pass drew the figures that open a dialog (section
+    // markers, voltas, remarks) and the texts of the title block (figure -1),
+    // in drawing order; only what was in sight is there.
+    const std::vector<InkBox>& DialogInk() const { return dialogInk_; }
     // The selected figures, first to last inclusive; false when nothing is
     // marked.
     bool SelectionRange(int& first, int& last) const;
@@ -129,6 +134,7 @@ private:
     void DrawFigure(int i, int rangeEnd, Surface& surface);
     void StartNewScreenPage(int y, Surface& surface);
     void DrawFirstPageHeader(Surface& surface);
+    void DrawHeaderTexts(Surface& surface);
     void DrawPageHeader(int staffY, Surface& surface);
     void DrawCursor(Surface& surface);
     int RunWidth(int index) const;
@@ -142,6 +148,7 @@ private:
     int StaffDistance() const;
 
     HoverNote hover_;
+    std::vector<InkBox> dialogInk_;
 
     CRuvenkDoc& doc_;
     ViewHost& host_;

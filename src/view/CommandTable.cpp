@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "model/AccidentalSystems.h"
+#include "model/Codes.h"
+#include "model/Cp1254.h"
+#include "view/EditSupport.h"
 
 namespace {
 
@@ -144,6 +147,43 @@ constexpr std::array<int, 11> kBarlineButtons = {32803, 32805, 32807, 32806, 328
                                                  32835, 32836, 32808, 32804, 32797};
 constexpr std::array<int, 7> kRestButtons = {32789, 32790, 32791, 32795, 32792, 32793, 32794};
 
+// The typed keys of the commands that no code table gives.
+struct TypedKeys {
+    int id;
+    std::string_view keys;
+};
+constexpr TypedKeys kTypedKeys[] = {
+    {32824, "("},
+    {32825, ")"},
+    {cmd::TRIPLET, "3"},
+    {32829, "< 1"},
+    {32830, "< 2"},
+    {32831, "> 1"},
+    {32832, "> 2"},
+    {32837, "\\ s"},
+    {32833, "\\ x"},
+    {32834, "\\ o"},
+    {cmd::SECTION, "\\ h"},
+    {cmd::VOLTA_START, "["},
+    {cmd::VOLTA_END, "]"},
+    {cmd::REMARK, "\""},
+    {cmd::DOT, "."},
+    {cmd::SHORT, "_"},
+    {cmd::LONG, "'"},
+    {cmd::ACCENT, "\\ >"},
+    {cmd::DELETE_LEFT, "Backspace"},
+    {cmd::DELETE_RIGHT, "Delete"},
+    {cmd::LYRICS, "Page Down"},
+};
+
+// A typed character as a key's name: the blank and Enter by name, the rest
+// as themselves.
+std::string KeyName(char c) {
+    if (c == ' ') return "Space";
+    if (c == '\r') return "Enter";
+    return Cp1254ToUtf8(std::string(1, c));
+}
+
 template <std::size_t N>
 int IndexIn(const std::array<int, N>& ids, int id) {
     auto it = std::find(ids.begin(), ids.end(), id);
@@ -174,6 +214,30 @@ const std::array<int, 32> ACCIDENTAL_BUTTONS = {
 
 std::span<const CommandText> CommandTexts() {
     return kCommands;
+}
+
+std::string CommandKeys(int id) {
+    if (const CommandText* t = FindCommandText(id); t != nullptr && !t->accelerators.empty()) {
+        std::string keys(t->accelerators);
+        for (std::size_t at = keys.find(','); at != std::string::npos; at = keys.find(',', at + 2))
+            keys.insert(at + 1, " ");
+        return keys;
+    }
+    for (const TypedKeys& k : kTypedKeys)
+        if (k.id == id) return std::string(k.keys);
+    // A double repeat is a repeat end followed by a colon.
+    if (const int bar = BarlineSubtypeOf(id); bar == BAR_DOUBLE_REPEAT)
+        return KeyName(BARLINE_KEYS[BAR_REPEAT_END]) + " :";
+    else if (bar >= 0)
+        return KeyName(BARLINE_KEYS[static_cast<std::size_t>(bar)]);
+    if (const int rest = RestValueOf(id); rest >= 0)
+        return "? " + KeyName(VALUE_CHARS[static_cast<std::size_t>(rest)]);
+    if (const int code = AccidentalCodeOf(id); code >= 0)
+        return KeyName(ACCIDENTAL_CHARS[static_cast<std::size_t>(code)]);
+    if (const int komas = KomaAmountOf(id); komas > 0) return std::to_string(komas);
+    if (const int value = NewValueOf(id); value >= 0)
+        return KeyName(VALUE_CHARS[static_cast<std::size_t>(value)]);
+    return "";
 }
 
 const CommandText* FindCommandText(int id) {

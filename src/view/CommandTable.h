@@ -7,6 +7,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cmd {
@@ -51,6 +52,12 @@ struct CommandText {
     std::string_view menuText;      // menu item, with "&" before the access key
     std::string_view accelerators;  // keys that also send the command, comma-separated
 };
+
+// The keys that do what command `id` does, as a menu or tool tip shows them
+// (UTF-8): its accelerators, or the characters typed in the score, blank-
+// separated when one follows another ("\\ s": a backslash, then s); empty
+// when there are none (the mouse-entry buttons).
+std::string CommandKeys(int id);
 
 // Every command the view handles, in the order of the lists they came from.
 std::span<const CommandText> CommandTexts();

@@ -12,6 +12,13 @@ class CRuvenkView;
 class ViewHost;
 class sNota;
 
+// The keys held with a navigation key: Shift stretches the selection, Ctrl
+// makes Home and End go to the start and end of the score.
+struct KeyModifiers {
+    bool shift = false;
+    bool ctrl = false;
+};
+
 class EditCommands {
 public:
     explicit EditCommands(CRuvenkView& view);
@@ -38,9 +45,11 @@ public:
         Escape
     };
 
+    using Modifiers = KeyModifiers;
+
     // One typed character, in code page 1254.
     void OnChar(unsigned char ch);
-    void OnKeyDown(Key key);
+    void OnKeyDown(Key key, Modifiers modifiers = {});
     // A tool-bar, menu or accelerator command; false when there is no
     // editing command of that number.
     bool OnCommand(int command);
@@ -49,6 +58,9 @@ public:
     void OnLButtonDown(int x, int y);
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
+    // Shift and a click: the selection stretches to the insertion point at
+    // the click (client coordinates); nothing is entered.
+    void ExtendSelectionTo(int x, int y);
 
     // The mouse at client coordinates without a button held: the view's
     // preview of the note a left click would enter. False when the preview
@@ -76,6 +88,9 @@ private:
     void SetDragNote(sNota* note);
 
     // Keys.
+    // The augmentation dots right after figure `index` when it is a note.
+    int DotsAfter(int index) const;
+    void RemoveWithDots(int index);
     void Backspace();
     void DeleteForward();
     void AfterRemoval();
@@ -83,7 +98,8 @@ private:
     void MoveEnd();
     Move MoveUp();
     Move MoveDown();
-    void ArrowKey(Key key);
+    // Moves the cursor as the navigation key does; false when it cannot move.
+    bool MoveCursor(Key key, bool ctrl);
 
     // Commands.
     void ApplyAccidental(int code);
@@ -99,6 +115,10 @@ private:
     // Selection and clipboard.
     void Mark();
     void SelectAll();
+    bool SelectedFigures(int& first, int& last) const;
+    void SelectBetween(int anchor, int end);
+    void SelectionEnds(int& anchor, int& end) const;
+    bool ExtendSelection(Key key, bool ctrl);
     bool CopySelection();
     void Cut();
     void Paste();
@@ -120,6 +140,14 @@ private:
     CRuvenkDoc& doc_;
     ViewHost& host_;
     sNota* dragNote_ = nullptr;
+    // Where the selection the Shift keys made began, and the mark and cursor
+    // they left; the anchor holds while those are unchanged.
+    struct Anchor {
+        int anchor = -1;
+        int mark = -1;
+        int cursor = -1;
+    };
+    Anchor anchor_;
     // Whether the figure bars were visible when lyrics mode began.
     bool figureBarsWereShown_ = false;
 };

@@ -211,15 +211,37 @@ void EditCommands::OnChar(unsigned char ch) {
 
 // --- deletion ---
 
+int EditCommands::DotsAfter(int index) const {
+    const auto& figures = doc_.figures;
+    const int n = static_cast<int>(figures.size());
+    if (index < 0 || index >= n || figures[static_cast<std::size_t>(index)]->kind != KIND_NOTA)
+        return 0;
+    int k = index + 1;
+    while (k < n && figures[static_cast<std::size_t>(k)]->kind == KIND_NOKTA) ++k;
+    return k - index - 1;
+}
+
+// A note's dots go with it: left behind they would lengthen whatever comes
+// before them, or stand alone at the next barline.
+void EditCommands::RemoveWithDots(int index) {
+    auto& figures = doc_.figures;
+    const auto first = figures.begin() + index;
+    figures.erase(first, first + 1 + DotsAfter(index));
+    doc_.SetModifiedFlag();
+}
+
 void EditCommands::Backspace() {
     if (doc_.cursorIndex <= 0) return;
-    doc_.RemoveFigure(-1);
+    RemoveWithDots(doc_.cursorIndex - 1);
     --doc_.cursorIndex;
     AfterRemoval();
 }
 
 void EditCommands::DeleteForward() {
-    doc_.RemoveFigure(0);  // beeps when nothing follows the cursor
+    if (doc_.cursorIndex >= 0 && doc_.cursorIndex < doc_.FigureCount())
+        RemoveWithDots(doc_.cursorIndex);
+    else
+        doc_.RemoveFigure(0);  // beeps: nothing follows the cursor
     AfterRemoval();
 }
 
@@ -311,36 +333,45 @@ EditCommands::Move EditCommands::MoveDown() {
     return Move::RanOff;
 }
 
-void EditCommands::ArrowKey(Key key) {
+bool EditCommands::MoveCursor(Key key, bool ctrl) {
     CRuvenkDoc& d = doc_;
     switch (key) {
         case Key::Left:
-            if (d.cursorIndex <= 0) return Refuse(ARROW_REFUSAL_MS);
+            if (d.cursorIndex <= 0) return false;
             --d.cursorIndex;
-            break;
+            return true;
         case Key::Right:
-            if (d.cursorIndex >= d.FigureCount()) return Refuse(ARROW_REFUSAL_MS);
+            if (d.cursorIndex >= d.FigureCount()) return false;
             ++d.cursorIndex;
-            break;
+            return true;
         case Key::Up:
-            if (MoveUp() != Move::Moved) return Refuse(ARROW_REFUSAL_MS);
-            break;
+            return MoveUp() == Move::Moved;
         case Key::Down:
-            if (MoveDown() == Move::Refused) return Refuse(ARROW_REFUSAL_MS);
-            break;
+            return MoveDown() != Move::Refused;
+        case Key::Home:
+            // With Ctrl the start of the score, else the start of the staff.
+            if (ctrl) d.cursorIndex = 0;
+            return ctrl || MoveHome();
+        case Key::End:
+            if (ctrl)
+                d.cursorIndex = d.FigureCount();
+            else
+                MoveEnd();
+            return true;
         default:
-            return;
+            return false;
     }
-    Repaint();
 }
 
-void EditCommands::OnKeyDown(Key key) {
+void EditCommands::OnKeyDown(Key key, Modifiers modifiers) {
     switch (key) {
         case Key::PageDown:
             return LyricsPageDown();
         case Key::PageUp:
             return LyricsPageUp();
         case Key::Escape:
+            // Outside lyrics mode Escape takes the mark away.
+            if (view_.lyricRow == 0) doc_.markIndex = -1;
             return LyricsEscape();
         default:
             break;
@@ -353,14 +384,14 @@ void EditCommands::OnKeyDown(Key key) {
         case Key::Delete:
             DeleteForward();
             break;
-        case Key::Home:
-            MoveHome();
+        default: {
+            const bool arrow = key != Key::Home && key != Key::End;
+            const bool moved = modifiers.shift ? ExtendSelection(key, modifiers.ctrl)
+                                               : MoveCursor(key, modifiers.ctrl);
+            // An arrow that cannot move says so; Home and End never do.
+            if (!moved && arrow) return Refuse(ARROW_REFUSAL_MS);
             break;
-        case Key::End:
-            MoveEnd();
-            break;
-        default:
-            return ArrowKey(key);
+        }
     }
     Repaint();
 }

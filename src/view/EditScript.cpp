@@ -106,12 +106,22 @@ bool EditScript::RunLine(std::string_view line, std::string& error) {
                         std::string(rest) + "'");
         editor_.OnChar(byte);
     } else if (verb == "key") {
-        const auto* key = args.size() == 1
-                              ? std::find_if(kKeys.begin(), kKeys.end(),
-                                             [&](const auto& k) { return k.first == args[0]; })
-                              : kKeys.end();
+        // NAME with any of the prefixes "Shift+" and "Ctrl+".
+        EditCommands::Modifiers modifiers;
+        std::string_view name = args.size() == 1 ? args[0] : std::string_view();
+        for (bool more = true; more;) {
+            more = false;
+            for (auto [prefix, flag] : {std::pair{std::string_view("Shift+"), &modifiers.shift},
+                                        std::pair{std::string_view("Ctrl+"), &modifiers.ctrl}}) {
+                if (name.substr(0, prefix.size()) != prefix) continue;
+                name.remove_prefix(prefix.size());
+                *flag = more = true;
+            }
+        }
+        const auto* key = std::find_if(kKeys.begin(), kKeys.end(),
+                                       [&](const auto& k) { return k.first == name; });
         if (key == kKeys.end()) return fail("unknown key '" + std::string(rest) + "'");
-        editor_.OnKeyDown(key->second);
+        editor_.OnKeyDown(key->second, modifiers);
     } else if (verb == "cmd" || verb == "press" || verb == "release") {
         int number = 0;
         if (args.size() != 1 || !ParseInt(args[0], number))
@@ -124,10 +134,13 @@ bool EditScript::RunLine(std::string_view line, std::string& error) {
         }
     } else if (verb == "mouse") {
         int x = 0, y = 0;
-        if (args.empty() || (args[0] != "left" && args[0] != "right") || !point(1, x, y))
-            return fail("mouse needs left or right and X Y");
+        if (args.empty() || (args[0] != "left" && args[0] != "right" && args[0] != "shift-left") ||
+            !point(1, x, y))
+            return fail("mouse needs left, right or shift-left and X Y");
         if (args[0] == "left")
             editor_.OnLButtonDown(x, y);
+        else if (args[0] == "shift-left")
+            editor_.OnShiftLButtonDown(x, y);
         else
             editor_.OnRButtonDown(x, y);
     } else if (verb == "move" || verb == "up") {

@@ -4,11 +4,13 @@
 // would do. Lines:
 //
 //   char C            one character: UTF-8, \xNN (a code-page-1254 byte) or \r
-//   key NAME          Backspace Delete Left Right Home End Up Down PageDown PageUp Escape
+//   key NAME          Backspace Delete Left Right Home End Up Down PageDown PageUp Escape,
+//                     with Shift+ and Ctrl+ before it for the keys held with it
 //   cmd NUMBER        a tool-bar or menu command
 //   press NUMBER      a figure-bar check button pressed ...
 //   release NUMBER    ... or let up
-//   mouse left|right X Y    button down at document coordinates
+//   mouse left|right|shift-left X Y    button down at document coordinates
+//                     (shift-left: the left button with Shift held)
 //   move X Y          the mouse moved
 //   up X Y            the left button released
 //   dblclick X Y      a double click at document coordinates (edits the

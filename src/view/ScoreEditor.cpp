@@ -40,9 +40,20 @@ void CopyMarker(const sHane& from, sHane& to) {
     to.advance = from.advance;
 }
 
-bool IsEditable(const sFigur& f) {
-    return f.kind == KIND_HANE || f.kind == KIND_KAYIT ||
-           (f.kind == KIND_DOLAP && f.subtype == DOLAP_START);
+// The figure whose dialog the ink of figure `index` belongs to: a section
+// marker, remark or volta start itself, and for a volta end the start whose
+// bracket and number it draws (the nearest volta figure before it, when that
+// is a start); -1 for every other figure.
+int DialogFigureOf(const FigureArray& figures, int index) {
+    const sFigur& f = *figures[static_cast<std::size_t>(index)];
+    if (f.kind == KIND_HANE || f.kind == KIND_KAYIT) return index;
+    if (f.kind != KIND_DOLAP) return -1;
+    if (f.subtype == DOLAP_START) return index;
+    for (int k = index - 1; k >= 0; --k) {
+        const sFigur& v = *figures[static_cast<std::size_t>(k)];
+        if (v.kind == KIND_DOLAP) return v.subtype == DOLAP_START ? k : -1;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -99,10 +110,10 @@ void ScoreEditor::OnChar(unsigned char ch) {
     history_.Commit();
 }
 
-void ScoreEditor::OnKeyDown(EditCommands::Key key) {
+void ScoreEditor::OnKeyDown(EditCommands::Key key, EditCommands::Modifiers modifiers) {
     const bool lyrics = view_.lyricRow > 0;
     history_.Begin(lyrics ? "Güfte" : KeyName(key), lyrics ? LYRICS_MERGE : 0);
-    commands_.OnKeyDown(key);
+    commands_.OnKeyDown(key, modifiers);
     history_.Commit();
 }
 
@@ -151,6 +162,13 @@ void ScoreEditor::OnLButtonDown(int x, int y) {
     history_.Commit();
 }
 
+void ScoreEditor::OnShiftLButtonDown(int x, int y) {
+    if (dragging_) OnLButtonUp(x, y);
+    history_.Begin(view_.lyricRow > 0 ? "Güfte" : "İmleç");
+    commands_.ExtendSelectionTo(x, y);
+    history_.Commit();
+}
+
 void ScoreEditor::OnMouseMove(int x, int y) {
     if (!dragging_) {
         commands_.OnHover(x, y);  // the note a click would enter
@@ -170,7 +188,11 @@ bool ScoreEditor::OnLButtonDblClk(int x, int y) {
     if (dragging_) OnLButtonUp(x, y);
     const int dx = x + view_.Host().ScrollX();
     const int dy = y + view_.Host().ScrollY();
-    if (const int i = EditableFigureAt(dx, dy); i >= 0) return EditFigure(i);
+    // The press before has selected the figure; its dialog leaves no mark.
+    if (const int i = EditableFigureAt(dx, dy); i >= 0) {
+        Document().markIndex = -1;
+        return EditFigure(i);
+    }
     if (InTitleBlock(dx, dy)) {
         Change("Başlık", [this] {
             TitleDialogLogic dialog(Document());
@@ -206,52 +228,50 @@ std::string ScoreEditor::RedoText() const {
 
 // --- figures already in the score ---
 
+// The ink the last pass drew, each box widened by a base unit so that thin
+// lines are easy to hit; the box drawn last (on top) wins.
 int ScoreEditor::EditableFigureAt(int x, int y) const {
-    const Metrics& m = view_.ScreenMetrics();
-    const int u = std::max(1, m.stepUnit);
+    const int margin = std::max(1, view_.ScreenMetrics().baseUnit);
     const auto& figures = view_.Document().figures;
-    // Text runs about two steps a character; a box is never narrower than three steps.
-    auto textRight = [u](int left, const std::string& text) {
-        return left + std::max(3, 2 * Utf8Length(text) + 1) * u;
-    };
+    const auto& ink = view_.DialogInk();
+    for (auto box = ink.rbegin(); box != ink.rend(); ++box) {
+        if (box->figure < 0 || box->figure >= static_cast<int>(figures.size()) ||
+            !box->Contains(x, y, margin))
+            continue;
+        if (const int i = DialogFigureOf(figures, box->figure); i >= 0) return i;
+    }
+    // A section marker also owns its column in the staff, where its metre
+    // stands; one without a metre draws nothing there and is found only so.
+    const int u = std::max(1, view_.ScreenMetrics().stepUnit);
     for (int i = static_cast<int>(figures.size()) - 1; i >= 0; --i) {
         const sFigur& f = *figures[static_cast<std::size_t>(i)];
-        if (!IsEditable(f) || y < f.y - 34 * u || y > f.y + 30 * u) continue;
-        bool hit = false;
-        if (const auto* h = As<sHane>(&f)) {
-            // The metre over the staff in the marker's own column, and the
-            // names and metronome stacked above it.
-            const int column = f.x + std::max(2, f.advance) * u;
-            const std::string& longest =
-                h->sectionName.size() > h->usulName.size() ? h->sectionName : h->usulName;
-            hit = (x >= f.x && x < column && y >= f.y - 33 * u && y <= f.y - 6 * u) ||
-                  (x >= f.x && x < textRight(f.x + u, longest) && y >= f.y - 33 * u &&
-                   y < f.y - 15 * u);
-        } else if (const auto* v = As<sDolap>(&f)) {
-            hit = x >= f.x - u && x < textRight(f.x + u, v->voltaText) && y >= f.y - 29 * u &&
-                  y < f.y - 20 * u;
-        } else if (const auto* k = As<sKayit>(&f)) {
-            const int top = k->noteBelow == 0 ? f.y - 23 * u
-                                              : f.y + (view_.Document().lyricGap - 3) * u - u / 2;
-            hit = x >= f.x - u && x < textRight(f.x, k->noteText) && y >= top && y < top + 5 * u;
-        }
-        if (hit) return i;
+        if (f.kind == KIND_HANE && x >= f.x && x < f.x + std::max(2, f.advance) * u &&
+            y >= f.y - 16 * u && y <= f.y - 6 * u)
+            return i;
     }
     return -1;
 }
 
+// The title block's texts as drawn; a header without any text (a new score)
+// is found by the band where its title would stand.
 bool ScoreEditor::InTitleBlock(int x, int y) const {
     const Metrics& m = view_.ScreenMetrics();
+    const int margin = std::max(1, m.baseUnit);
+    bool drawn = false;
+    for (const InkBox& box : view_.DialogInk()) {
+        if (box.figure != -1) continue;
+        if (box.Contains(x, y, margin)) return true;
+        drawn = true;
+    }
     const int u = m.stepUnit;
-    return x >= m.lineStart && x <= m.lineEnd && y >= 4 * u && y < 15 * u;
+    return !drawn && x >= m.lineStart && x <= m.lineEnd && y >= 4 * u && y < 15 * u;
 }
 
 int ScoreEditor::SelectedEditableFigure() const {
     const CRuvenkDoc& d = view_.Document();
     const int n = d.FigureCount();
     if (d.markIndex < 1 || d.markIndex != d.cursorIndex || d.cursorIndex > n) return -1;
-    const int i = d.cursorIndex - 1;
-    return IsEditable(*d.figures[static_cast<std::size_t>(i)]) ? i : -1;
+    return DialogFigureOf(d.figures, d.cursorIndex - 1);
 }
 
 bool ScoreEditor::EditFigure(int index) {

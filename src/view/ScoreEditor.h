@@ -30,7 +30,7 @@ public:
 
     // --- input, each one step when it changes the score ---
     void OnChar(unsigned char ch);
-    void OnKeyDown(EditCommands::Key key);
+    void OnKeyDown(EditCommands::Key key, EditCommands::Modifiers modifiers = {});
     // The editing commands, undo and redo; false when there is none of that number.
     bool OnCommand(int command);
     void OnRButtonDown(int x, int y);
@@ -42,13 +42,18 @@ public:
     // would enter.
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
+    // Shift and a left click: the selection stretches to the click; nothing
+    // is entered, and no step is made.
+    void OnShiftLButtonDown(int x, int y);
     // The mouse left the window: no preview.
     void OnMouseLeave() { commands_.ClearHover(); }
     // Whether a press has opened a drag whose release has not come: its step
     // stays open (keys typed meanwhile join it) and undo waits for it.
     bool Dragging() const { return dragging_; }
     // Double click (client coordinates): the dialog of the section marker,
-    // volta or remark there, or of the title block; false when there is none.
+    // volta or remark whose ink is there, or of the title block; false when
+    // there is none. It never enters anything: the press before it has done
+    // a single click's work, and a press on such ink only selects.
     bool OnLButtonDblClk(int x, int y);
 
     // Any other change of the score (the settings dialogs, an import) as one
@@ -63,15 +68,17 @@ public:
     std::string RedoText() const;
 
     // --- editing figures already in the score ---
-    // The section marker, volta start or staff remark drawn around the
-    // document point, -1 for none.
+    // The section marker, volta start or staff remark whose ink (as the last
+    // screen pass drew it) is at the document point, -1 for none; a volta's
+    // bracket and number, which its end draws, stand for its start.
     int EditableFigureAt(int x, int y) const;
     // Whether the document point lies in the title block of the first page.
     bool InTitleBlock(int x, int y) const;
     // Opens the dialog of figure `index` filled with its values; OK changes
     // the figure in place. False when the figure has no dialog.
     bool EditFigure(int index);
-    // The figure selected alone, when it has a dialog; -1 otherwise.
+    // The figure selected alone, when it has a dialog (a volta end stands
+    // for its start); -1 otherwise.
     int SelectedEditableFigure() const;
 
     // The name of the step a command makes.

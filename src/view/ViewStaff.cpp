@@ -5,6 +5,7 @@
 #include "model/CRuvenkDoc.h"
 #include "platform/Surface.h"
 #include "view/CRuvenkView.h"
+#include "view/InkRecorder.h"
 
 namespace {
 
@@ -42,6 +43,16 @@ void CRuvenkView::DrawStaff(int staffY, Surface& surface) {
 }
 
 void CRuvenkView::DrawFirstPageHeader(Surface& surface) {
+    // On screen the texts' ink is noted: a double click on it opens the
+    // title block.
+    if (!surface.IsPrinting()) {
+        InkRecorder ink(surface, dialogInk_, -1);
+        return DrawHeaderTexts(ink);
+    }
+    DrawHeaderTexts(surface);
+}
+
+void CRuvenkView::DrawHeaderTexts(Surface& surface) {
     const Metrics& m = pass_.metrics;
     const int u = m.stepUnit;
     bool printing = surface.IsPrinting();

@@ -1,9 +1,11 @@
 // What users reach for in the score window: undo and redo from the menu,
 // tool bar and keys; zoom; playback that marks the figure being played and
-// says in Turkish why it failed; markers edited in place by a double click;
-// the import dialog; the mouse's note preview. With RUVENK_SCREENSHOTS=DIR
-// set, the zoomed score, the marked figure, the edited marker and the import
-// dialog are saved there as pictures.
+// says in Turkish why it failed; markers and voltas edited in place by a
+// double click or Enter, never entering a note; Shift selection, Escape and
+// the keys every button and menu item shows; Ctrl+End and Ctrl+Q; the import
+// dialog; the mouse's note preview. With RUVENK_SCREENSHOTS=DIR set, the
+// zoomed score, the marked figure, the edited marker and the import dialog
+// are saved there as pictures.
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -14,8 +16,10 @@
 
 #include "app/AppTestSupport.h"
 #include "app/ErrorListWindow.h"
+#include "app/FigureBars.h"
 #include "app/ImportNamesWindow.h"
 #include "app/QtPorts.h"
+#include "model/sDolap.h"
 #include "model/sHane.h"
 #include "perform/PlaybackFakes.h"
 #include "view/CommandTable.h"
@@ -308,4 +312,166 @@ TEST_F(AppTest, TheMouseShowsTheNoteAClickWouldEnter) {
     EXPECT_EQ(before, doc.FigureCount());  // a preview enters nothing
     window->viewport()->repaint();
     Shoot(frame.get(), "hover-preview");
+}
+
+namespace {
+
+// A double click as a window system delivers it, up to its last release: a
+// press and release, then the double click (all that QTest's sends).
+void DoubleClick(QWidget* w, QPoint at) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+}
+
+// The first volta whose start and end stand on one staff: its start's index.
+int VoltaOnOneStaff(const CRuvenkDoc& doc) {
+    for (int i = 0; i + 1 < doc.FigureCount(); ++i) {
+        const sFigur& f = *doc.figures[static_cast<std::size_t>(i)];
+        if (f.kind != KIND_DOLAP || f.subtype != DOLAP_START) continue;
+        for (int k = i + 1; k < doc.FigureCount(); ++k) {
+            const sFigur& end = *doc.figures[static_cast<std::size_t>(k)];
+            if (end.kind != KIND_DOLAP) continue;
+            if (end.subtype == DOLAP_END && end.y == f.y) return i;
+            break;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(AppTest, AVoltaIsOpenedByADoubleClickOnItsNumberOrByEnterAndNothingIsEntered) {
+    ScoreWindow* window = frame->OpenScore(Fixture("tests/golden/voltas.rvk"));
+    ASSERT_NE(window, nullptr);
+    Paint(window);
+    CRuvenkDoc& doc = window->Document().doc;
+    const int start = VoltaOnOneStaff(doc);
+    ASSERT_GE(start, 0);
+    const sFigur& s = *doc.figures[static_cast<std::size_t>(start)];
+    int end = start + 1;
+    while (doc.figures[static_cast<std::size_t>(end)]->kind != KIND_DOLAP) ++end;
+    const sFigur& e = *doc.figures[static_cast<std::size_t>(end)];
+    const int u = window->View().ScreenMetrics().stepUnit;
+    window->verticalScrollBar()->setValue(std::max(0, s.y - 40 * u));
+    Paint(window);
+    // The number, centred over the measure between start and end, as high
+    // as the volta's height code puts it.
+    const int height = static_cast<const sDolap&>(s).voltaHeight;
+    const int b = window->View().ScreenMetrics().baseUnit;
+    const QPoint number((s.x + e.x) / 2 - window->ScrollX(),
+                        s.y - (46 - 4 * height) * b - window->ScrollY());
+    const int count = doc.FigureCount();
+    const std::string text = static_cast<const sDolap&>(s).voltaText;
+    QStringList shown;
+    ModalScript script;
+    for (int i = 0; i < 2; ++i)
+        script.Then([&](QWidget* w) {
+            for (QLineEdit* edit : w->findChildren<QLineEdit*>()) shown << edit->text();
+            Click(w, "2");
+        });
+    DoubleClick(window->viewport(), number);
+    ASSERT_TRUE(WaitFor([&] { return script.captions.size() == 1; }));
+    EXPECT_EQ(script.captions.value(0), QStringLiteral("Dolap"));
+    EXPECT_TRUE(shown.contains(Q(text)));
+    EXPECT_EQ(doc.FigureCount(), count);
+    EXPECT_EQ(doc.markIndex, -1);
+    // A click selects it; Enter opens it (no new-staff barline).
+    QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, number);
+    EXPECT_EQ(doc.markIndex, start + 1);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return script.captions.size() == 2; }));
+    EXPECT_EQ(script.captions.value(1), QStringLiteral("Dolap"));
+    EXPECT_EQ(doc.FigureCount(), count);
+    EXPECT_FALSE(doc.IsModified());
+    // On the staff, away from any figure with a dialog, a double click
+    // enters what its first click enters and nothing more.
+    int lastNote = doc.FigureCount() - 1;
+    while (doc.figures[static_cast<std::size_t>(lastNote)]->kind != KIND_NOTA) --lastNote;
+    const sFigur& note = *doc.figures[static_cast<std::size_t>(lastNote)];
+    window->verticalScrollBar()->setValue(std::max(0, note.y - 40 * u));
+    Paint(window);
+    DoubleClick(window->viewport(),
+                QPoint(note.x + u - window->ScrollX(), note.y - 10 * u - window->ScrollY()));
+    EXPECT_EQ(doc.FigureCount(), count + 1);
+    EXPECT_EQ(script.captions.size(), 2);
+}
+
+TEST_F(AppTest, ShiftSelectsEscapeClearsAndNoKeyIsASecret) {
+    ScoreWindow* window = frame->NewScore();
+    window->setFocus();
+    QTest::keyClicks(window, QStringLiteral("TdrmT"));
+    CRuvenkDoc& doc = window->Document().doc;
+    ASSERT_EQ(doc.FigureCount(), 5);
+    int first = 0, last = 0;
+    QTest::keyClick(window, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(window->View().SelectionRange(first, last));
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(3, 4));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->View().SelectionRange(first, last));
+    // The cursor stood after the first selected note: Shift+Home selects
+    // from there to the start.
+    QTest::keyClick(window, Qt::Key_Home, Qt::ShiftModifier);
+    ASSERT_TRUE(window->View().SelectionRange(first, last));
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(0, 3));
+    // Shift and a click right of the last note: the selection turns round
+    // its anchor and runs there; no note is entered.
+    Paint(window);
+    const sFigur& note = *doc.figures.back();
+    const int u = window->View().ScreenMetrics().stepUnit;
+    QTest::mouseClick(
+        window->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+        QPoint(note.x + 8 * u - window->ScrollX(), note.y - 10 * u - window->ScrollY()));
+    EXPECT_EQ(doc.FigureCount(), 5);
+    ASSERT_TRUE(window->View().SelectionRange(first, last));
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(4, 4));
+    EXPECT_TRUE(beeper.beeps.empty());
+
+    // Every button and menu command shows its keys.
+    for (int id : FIGURE_BAR_BUTTONS) {
+        QAction* a = frame->Bars().FirstAction(id);
+        const QString keys = Q(CommandKeys(id));
+        if (a == nullptr || keys.isEmpty() || a->toolTip().isEmpty()) continue;
+        EXPECT_TRUE(a->toolTip().endsWith(QStringLiteral(" (") + keys + QLatin1Char(')')))
+            << id << " " << a->toolTip().toStdString();
+    }
+    EXPECT_EQ(frame->Bars().FirstAction(32803)->toolTip(), QStringLiteral("Tek cizgi (/)"));
+    EXPECT_TRUE(frame->Action(cmd::CUT)->toolTip().contains(QStringLiteral("Ctrl+X")));
+    EXPECT_TRUE(frame->Action(cmd::LYRICS)->toolTip().contains(QStringLiteral("Page Down")));
+    EXPECT_TRUE(
+        frame->Action(MainFrame::ID_FILE_SAVE)->toolTip().contains(QStringLiteral("Ctrl+S")));
+    EXPECT_TRUE(
+        frame->Action(MainFrame::ID_EDIT_UNDO)->toolTip().contains(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(frame->Action(MainFrame::ID_APP_EXIT)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+TEST_F(AppTest, CtrlEndGoesToTheEndOfTheScoreAndCtrlQQuitsWithTheQuestions) {
+    ScoreWindow* window = frame->NewScore();
+    window->setFocus();
+    QTest::keyClicks(window, QString(60, QLatin1Char('T')));  // several staves
+    window->Document().history.MarkSaved();
+    window->Document().doc.SetModifiedFlag(false);
+    Paint(window);
+    CRuvenkDoc& doc = window->Document().doc;
+    doc.cursorIndex = 0;
+    QTest::keyClick(window, Qt::Key_End);
+    EXPECT_LT(doc.cursorIndex, doc.FigureCount());
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(doc.cursorIndex, doc.FigureCount());
+    QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(doc.cursorIndex, 0);
+    EXPECT_FALSE(doc.IsModified());
+
+    QTest::keyClicks(window, QStringLiteral("T"));
+    ASSERT_TRUE(doc.IsModified());
+    ModalScript script;
+    script.Then([](QWidget* w) { Answer(w, QString::fromUtf8("İptal")); });
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return script.Pending() == 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(script.texts.size(), 1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->ScoreWindows().size(), 1u);
+    EXPECT_TRUE(doc.IsModified());
 }

@@ -204,7 +204,7 @@ TEST_F(AppTest, FigureBarsHoldEveryButtonInOrder) {
               std::vector<int>(FIGURE_BAR_BUTTONS.begin(), FIGURE_BAR_BUTTONS.end()));
     EXPECT_EQ(ids(bars.Actions(1)),
               std::vector<int>(FIGURE_BAR2_BUTTONS.begin(), FIGURE_BAR2_BUTTONS.end()));
-    EXPECT_EQ(bars.FirstAction(32789)->toolTip(), QStringLiteral("1'lik es"));
+    EXPECT_EQ(bars.FirstAction(32789)->toolTip(), QStringLiteral("1'lik es (? 1)"));
     EXPECT_EQ(bars.FirstAction(32789)->statusTip(), QStringLiteral("Birlik Es"));
     // Button 0 of each bar is a check box, the note values one check group.
     EXPECT_TRUE(bars.Actions(0)[0]->isCheckable());

@@ -4,13 +4,14 @@
 // are written compactly, one token per step, separated by blanks:
 //
 //   @Left @Right @Home @End @Up @Down @Backspace @Delete @PageDown @PageUp @Escape
-//                                  a key
+//                                  a key, also with Shift+ and Ctrl+ (@Shift+Left)
 //   @32798                         a command
 //   @sp @cr @deg @at               the characters space, CR, degree sign, "@"
 //   @xNN                           the code-page-1254 character NN (hex)
 //   @yes @no @ok @cancel           the answer to the next message box or dialog
 //   @press:N @release:N            a figure-bar check button
 //   @left:X:Y @right:X:Y @move:X:Y @up:X:Y   mouse, at document coordinates
+//   @shift-left:X:Y @dblclick:X:Y  a left click with Shift held, a double click
 //   anything else                  its characters typed one by one
 #pragma once
 
@@ -33,8 +34,9 @@ inline std::string DirectiveLine(std::string word) {
     static const char* const kKeys[] = {"Left",     "Right",  "Home",      "End",
                                         "Up",       "Down",   "Backspace", "Delete",
                                         "PageDown", "PageUp", "Escape"};
+    const std::string key = word.substr(word.rfind('+') + 1);
     for (const char* k : kKeys)
-        if (word == k) return "key " + word;
+        if (key == k) return "key " + word;
     if (word.find_first_not_of("0123456789") == std::string::npos) return "cmd " + word;
     if (word.size() == 3 && word[0] == 'x' && isxdigit(word[1]) && isxdigit(word[2]))
         return "char \\" + word;
@@ -46,7 +48,9 @@ inline std::string DirectiveLine(std::string word) {
     // verb:a:b:c → "verb a b c"; left and right are mouse buttons.
     for (char& c : word)
         if (c == ':') c = ' ';
-    if (word.rfind("left ", 0) == 0 || word.rfind("right ", 0) == 0) return "mouse " + word;
+    if (word.rfind("left ", 0) == 0 || word.rfind("right ", 0) == 0 ||
+        word.rfind("shift-left ", 0) == 0)
+        return "mouse " + word;
     return word;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "support/EditHarness.h"
 #include "view/CommandTable.h"
@@ -261,3 +262,40 @@ TEST(CommandTable, Texts) {
 }
 
 }  // namespace
+
+// Every button of the figure bars that changes the score names the keys that
+// do the same, and typing them does exactly what the button does.
+TEST(CommandKeys, TypingTheKeysABarButtonShowsDoesWhatTheButtonDoes) {
+    std::set<int> buttons(FIGURE_BAR_BUTTONS.begin(), FIGURE_BAR_BUTTONS.end());
+    buttons.insert(FIGURE_BAR2_BUTTONS.begin(), FIGURE_BAR2_BUTTONS.end());
+    for (int id : buttons) {
+        if (IsFigureCheckButton(id) || IsBlankButton(id)) continue;
+        const std::string keys = CommandKeys(id);
+        ASSERT_FALSE(keys.empty()) << id;
+        // What the button acts on: a note, and for a koma amount an
+        // accidental, for the triplet a closing tie.
+        const std::string before = KomaAmountOf(id) > 0 ? "#" : id == cmd::TRIPLET ? ")" : "";
+        std::string typed;
+        std::istringstream in(keys);
+        for (std::string key; in >> key;) {
+            if (key == "Space") key = "@sp";
+            if (key == "Enter") key = "@cr";
+            if (key == "Backspace" || key == "Delete") key = "@" + key;
+            typed += key + " ";
+        }
+        Editor byButton("N10/2 N11/2", 1), byKeys("N10/2 N11/2", 1);
+        byButton.Run(before + " @" + std::to_string(id));
+        byKeys.Run(before + " " + typed);
+        EXPECT_EQ(byKeys.Figures(), byButton.Figures()) << id << " keys " << keys;
+    }
+}
+
+TEST(CommandKeys, AcceleratorsAndNamedKeysAreShownAsTheyAreTyped) {
+    EXPECT_EQ(CommandKeys(cmd::CUT), "Ctrl+X, Shift+Delete");
+    EXPECT_EQ(CommandKeys(cmd::MARK), "Ctrl+M");
+    EXPECT_EQ(CommandKeys(cmd::LYRICS), "Page Down");
+    EXPECT_EQ(CommandKeys(32835), "Space");
+    EXPECT_EQ(CommandKeys(32836), "Enter");
+    EXPECT_EQ(CommandKeys(32804), "°");
+    EXPECT_EQ(CommandKeys(cmd::NOTE_QUARTER), "");  // the mouse's note value
+}

@@ -135,6 +135,64 @@ TEST_F(Selection, NoDotIsLeftBeforeEveryNote) {
     EXPECT_EQ(g.doc.cursorIndex, 1);
 }
 
+TEST_F(Selection, ANotesDotsGoWithItWhenItIsDeletedCutOrMoved) {
+    // A dotted note in the second measure; left behind, its dot would stand
+    // at the barline after it.
+    struct Case {
+        int cursor;
+        const char* steps;
+        const char* after;
+    };
+    const Case cases[] = {
+        {3, "@Backspace", "N4/2 B0 B0 N7/2"},
+        {3, "@32838", "N4/2 B0 B0 N7/2"},
+        {2, "@Delete", "N4/2 B0 B0 N7/2"},
+        {2, "@32844", "N4/2 B0 B0 N7/2"},
+        {2, "@32930 @57635", "N4/2 B0 B0 N7/2"},                     // marked alone, cut
+        {2, "@32930 @57635 @End @57637", "N4/2 B0 B0 N7/2 N5/2 ."},  // moved to the end
+        {1, "@32930 @Right @57634 @End @57637", "N4/2 B0 N5/2 . B0 N7/2 B0 N5/2 ."},
+        {4, "@Backspace", "N4/2 B0 N5/2 B0 N7/2"},  // the dot alone goes alone
+    };
+    for (const Case& c : cases) {
+        Clipboard::Clear();
+        Editor e("N4/2 B0 N5/2 . B0 N7/2", c.cursor);
+        const std::string before = e.Figures();
+        e.Run(c.steps);
+        EXPECT_EQ(e.Figures(), c.after) << c.steps;
+        std::string error;
+        while (e.script.History().CanUndo()) ASSERT_TRUE(e.script.RunLine("undo", error)) << error;
+        EXPECT_EQ(e.Figures(), before) << c.steps;
+    }
+}
+
+TEST_F(Selection, ANoteDraggedToAnotherPitchTakesItsDotAlong) {
+    // The drawing of figure 1 (the dot) of a score, cursor after the note.
+    auto dotDrawing = [](Editor& e) {
+        e.doc.cursorIndex = 1;
+        std::ostringstream log;
+        ApproximateTextMeasurer measurer;
+        TraceSurface surface(&log, measurer);
+        e.view.OnDraw(surface);
+        const std::string all = log.str();
+        const std::size_t from = all.find("figure 1 ");
+        return all.substr(from, all.find("figure 2 ") - from);
+    };
+    Editor e("N4/2 . B0 N7/2");
+    const sFigur& note = e.At(0);
+    const int u = e.view.ScreenMetrics().stepUnit;
+    const std::string x = std::to_string(note.x + u);
+    const std::string y = std::to_string(note.y - (4 + 1) * u);
+    const std::string up = std::to_string(note.y - (6 + 1) * u);
+    e.Run("@press:32924 @left:" + x + ":" + y + " @move:" + x + ":" + up + " @up:" + x + ":" + up);
+    ASSERT_EQ(e.Figures(), "N6/2 . B0 N7/2");
+    Editor typed("N6/2 . B0 N7/2");
+    EXPECT_EQ(dotDrawing(e), dotDrawing(typed));
+    std::string error;
+    ASSERT_TRUE(e.script.RunLine("undo", error)) << error;
+    Editor original("N4/2 . B0 N7/2");
+    EXPECT_EQ(dotDrawing(e), dotDrawing(original));
+}
+
 TEST_F(Selection, OneStaffInvertsOneRectangle) {
     Editor e(kFive, 1);
     e.Run("@32930 @End");
