@@ -202,10 +202,13 @@ TEST_F(ScoreFileIO, StaleTemporaryFilesOfDeadWritersAreRemoved) {
     const std::string dead = "a.rvk~ruvenk-" + std::to_string(child) + "-Ab12Cd";
     const std::string alive = "a.rvk~ruvenk-" + std::to_string(::getpid()) + "-Xy34Zw";
     const std::string otherName = "b.rvk~ruvenk-" + std::to_string(child) + "-Ab12Cd";
-    for (const std::string& name : {dead, alive, otherName}) std::ofstream(dir / name) << "half";
+    const std::string notOurs = "b.rvk~ruvenk-" + std::to_string(child) + "-Ab12C";
+    for (const std::string& name : {dead, alive, otherName, notOurs})
+        std::ofstream(dir / name) << "half";
     std::string error;
+    // Any file's leftovers go at a write in their folder.
     ASSERT_TRUE(WriteFileBytes((dir / "a.rvk").string(), "whole", error)) << error;
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.rvk", alive, otherName}));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.rvk", alive, notOurs}));
 }
 
 // A full disk, played by the file size limit: the n-th write fails. The old
