@@ -135,6 +135,46 @@ expect_err "save over a read-only file" "cannot write $work/readonly.rvk: the fi
 cmp -s "$work/readonly.rvk" "$example" || fail "save over a read-only file: replaced"
 check "edit over a read-only file" 2 "$cli" edit "$example" "$work/readonly.rvk" --script "$work/script"
 
+# No output replaces the score it is made from, whatever name reaches it: a
+# second hard link or a symbolic link is the same file. A score file saved
+# over itself loses nothing and is allowed.
+mkdir "$work/self"
+cp "$example" "$work/self/k.rvk"
+ln "$work/self/k.rvk" "$work/self/hard"
+ln -s k.rvk "$work/self/soft"
+for out in hard soft; do
+  check "midi over its input ($out)" 2 "$cli" midi "$work/self/k.rvk" "$work/self/$out"
+  expect_err "midi over its input ($out)" "k.rvk: would be written over itself"
+  check "wav over its input ($out)" 2 "$cli" play "$work/self/k.rvk" --wav "$work/self/$out"
+  expect_err "wav over its input ($out)" "k.rvk: would be written over itself"
+done
+for out in soft.pdf soft.png hard.musicxml; do
+  case $out in
+    soft*) ln -s k.rvk "$work/self/$out" ;;
+    *) ln "$work/self/k.rvk" "$work/self/$out" ;;
+  esac
+  check "$out over its input" 2 "$cli" convert "$work/self/k.rvk" "$work/self/$out"
+done
+cmp -s "$work/self/k.rvk" "$example" || fail "an output replaced its own input"
+check "score over itself" 0 "$cli" convert "$work/self/k.rvk" "$work/self/k.rvk"
+
+# The format follows the extension in any case; an unknown one is refused
+# with the known ones, and nothing is written.
+for out in OUT.PDF OUT.Png OUT.SVG OUT.Mid OUT.MusicXML OUT.RVK; do
+  check "extension $out" 0 "$cli" convert "$example" "$work/self/$out"
+done
+head -c 4 "$work/self/OUT.PDF" | grep -q '%PDF' || fail "OUT.PDF is not a PDF"
+head -c 4 "$work/self/OUT.Png" | grep -q 'PNG' || fail "OUT.Png is not a PNG"
+grep -q '<svg' "$work/self/OUT.SVG" || fail "OUT.SVG is not an SVG"
+head -c 4 "$work/self/OUT.Mid" | grep -q 'MThd' || fail "OUT.Mid is not a MIDI file"
+grep -q '<score-partwise' "$work/self/OUT.MusicXML" || fail "OUT.MusicXML is not MusicXML"
+cmp -s "$work/self/OUT.RVK" "$example" || fail "OUT.RVK is not the score"
+for out in OUT.doc OUT; do
+  check "unknown extension $out" 2 "$cli" convert "$example" "$work/self/$out"
+  expect_err "unknown extension $out" "give .rvk, .musicxml, .xml, .mid, .midi, .png, .svg or .pdf"
+  [ ! -e "$work/self/$out" ] || fail "unknown extension $out: a file was written"
+done
+
 # An output name that is not UTF-8 is written under exactly that name.
 name=$'\xfe\xe7alma'
 for ext in rvk png svg pdf musicxml mid; do
