@@ -215,5 +215,44 @@ check "full disk: glyph sheet" 2 limited "$cli" glyphs "$work/full/glyphs.png"
 expect_err "full disk: glyph sheet" "File too large"
 [ ! -e "$work/full/glyphs.png" ] || fail "full disk: a half glyph sheet"
 
+# Outputs that are not plain files: standard output as "-" or /dev/stdout on
+# a pipe, a FIFO and a full device, in every format that streams; the WAV
+# file, whose header is completed last, too.
+check "score file" 0 "$cli" convert "$example" "$work/plain.rvk"
+check "midi file" 0 "$cli" midi "$example" "$work/plain.mid"
+check "wav file" 0 "$cli" play "$example" --wav "$work/plain.wav"
+for to in - /dev/stdout; do
+  "$cli" convert "$example" "$to" 2>"$work/err" | cat >"$work/piped.rvk"
+  [ "${PIPESTATUS[0]}" = 0 ] && cmp -s "$work/piped.rvk" "$work/plain.rvk" || fail "score to $to on a pipe"
+  "$cli" midi "$example" "$to" 2>"$work/err" | cat >"$work/piped.mid"
+  [ "${PIPESTATUS[0]}" = 0 ] && cmp -s "$work/piped.mid" "$work/plain.mid" || fail "midi to $to on a pipe"
+  "$cli" play "$example" --wav "$to" 2>"$work/err" | cat >"$work/piped.wav"
+  [ "${PIPESTATUS[0]}" = 0 ] && cmp -s "$work/piped.wav" "$work/plain.wav" || fail "wav to $to on a pipe"
+done
+mkfifo "$work/wav.fifo"
+exec 3<>"$work/wav.fifo"  # a reader is there before the writer opens
+cat "$work/wav.fifo" >"$work/fifo.wav" 3>&- &
+reader=$!
+check "wav to a fifo" 0 "$cli" play "$example" --wav "$work/wav.fifo"
+exec 3>&-
+wait $reader
+cmp -s "$work/fifo.wav" "$work/plain.wav" || fail "wav to a fifo: not the file's bytes"
+check "wav to a full device" 2 "$cli" play "$example" --wav /dev/full
+expect_err "wav to a full device" "cannot write /dev/full: No space left on device"
+
+# Standard output that cannot be written: every printing command tells it
+# and exits 2, whether the device is full or the file size limit is reached.
+for line in "info" "dump" "walk" "notes" "trace" "trace --names" "convert --to rvk --out-dir $work/so"; do
+  words=($line)
+  "$cli" "${words[0]}" "${words[@]:1}" "$long" >/dev/full 2>"$work/err"
+  got=$?
+  [ "$got" = 2 ] || fail "${words[0]} to /dev/full: exit $got, expected 2"
+  expect_err "${words[0]} to /dev/full" "cannot write standard output: No space left on device"
+done
+check "--help to /dev/full" 2 sh -c "'$cli' --help >/dev/full"
+check "dump under a size limit" 2 limited sh -c "'$cli' dump '$long' >'$work/dump.txt'"
+expect_err "dump under a size limit" "cannot write standard output: File too large"
+check "dump whole" 0 sh -c "'$cli' dump '$long' >'$work/dump.txt'"
+
 [ $failures -eq 0 ] && echo "hostile inputs and failing outputs are handled"
 exit $failures
