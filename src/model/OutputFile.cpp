@@ -345,11 +345,17 @@ bool RestoreInterruptedWrite(const std::string& path, std::string& error, bool* 
         }
     }
     int to = ::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    int from = ::open(oldest.c_str(), O_RDONLY | O_CLOEXEC);
-    bool ok = to >= 0 && from >= 0;
+    bool ok = to >= 0;
     while (ok && ::flock(to, LOCK_EX) != 0)
         if (errno != EINTR) ok = false;
-    ok = ok && PutBack(from, to);
+    // Opened under the lock: a writer that only looked dead (another PID
+    // namespace) and has finished since has removed its backup.
+    int from = ok ? ::open(oldest.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (ok && from < 0 && errno == ENOENT) {
+        Close(to);
+        return true;
+    }
+    ok = ok && from >= 0 && PutBack(from, to);
     Close(from);
     Close(to);
     if (!ok) {

@@ -152,6 +152,37 @@ TEST_F(ScoreFileIO, DevicesAndFifosAreWrittenDirectly) {
     EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
 }
 
+// A pipe named through /proc (as /dev/stdout names one) is written, also by
+// a writer that seeks back to finish its header: it gets a file in memory
+// whose bytes reach the pipe at the commit.
+TEST_F(ScoreFileIO, APipeIsWrittenThroughTheNameThatLeadsToIt) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string name = "/proc/self/fd/" + std::to_string(ends[1]);
+    auto drain = [&] {
+        ::close(ends[1]);
+        std::string got;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+        ::close(ends[0]);
+        return got;
+    };
+    std::string error;
+    ASSERT_TRUE(WriteFileBytes(name, "streamed ", error)) << error;
+    OutputFile out;
+    OutputOptions seekable;
+    seekable.seekable = true;
+    ASSERT_TRUE(out.Open(name, error, seekable)) << error;
+    {
+        std::fstream file(out.WritingPath(), std::ios::in | std::ios::out | std::ios::binary);
+        file << "????body";
+        file.seekp(0);
+        file << "HEAD";
+    }
+    ASSERT_TRUE(out.Commit(error)) << error;
+    EXPECT_EQ(drain(), "streamed HEADbody");
+}
+
 TEST_F(ScoreFileIO, HardLinksOwnerGroupAndModeStay) {
     const fs::path file = dir / "a.rvk", other = dir / "b.rvk";
     std::ofstream(file) << "a much longer old score";
