@@ -171,10 +171,13 @@ SequencerStatus FluidSequencer::Open(const std::string& path) {
     const bool render = !options_.wavPath.empty();
     if (render) {
         // The synthesiser writes a temporary file that replaces the target
-        // only when the whole sound was written.
+        // only when the whole sound was written; it seeks back to complete
+        // the header, so a device or pipe gets the file at the end.
         h_->wav = std::make_unique<OutputFile>();
         std::string error;
-        if (!h_->wav->Open(options_.wavPath, error)) return Fail(ERROR_RENDER, error);
+        OutputOptions output;
+        output.seekable = true;
+        if (!h_->wav->Open(options_.wavPath, error, output)) return Fail(ERROR_RENDER, error);
         fluid_settings_setstr(h_->settings, "audio.file.name", h_->wav->WritingPath().c_str());
         fluid_settings_setstr(h_->settings, "audio.file.type", "wav");
         fluid_settings_setstr(h_->settings, "player.timing-source", "sample");

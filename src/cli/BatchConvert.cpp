@@ -14,6 +14,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/CliLayout.h"
+#include "model/ScoreFile.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ int RunConvertMany(const Args& given) {
     const bool progress = isatty(STDERR_FILENO) != 0;
     const std::size_t total = args.size();
     std::size_t failed = 0;
-    std::set<std::string> written;  // outputs of this call, so that none is made twice
+    std::set<std::string> written;      // outputs of this call, so that none is made twice
+    std::vector<std::string> replaced;  // existing outputs written over with other content
     for (std::size_t i = 0; i < total; ++i) {
         const std::string& in = args[i];
         std::string folder;
@@ -84,7 +86,7 @@ int RunConvertMany(const Args& given) {
         const ImportOnce importOnce;  // a SymbTr score is imported once for all its formats
         for (const std::string& format : formats) {
             const std::string out = (outDir.empty() ? folder : outDir) + stem + "." + format;
-            if (out == in) {
+            if (out == in || SameFile(in, out)) {
                 std::cerr << "ruvenk-cli: " << in << ": would be written over itself\n";
                 ok = false;
                 continue;
@@ -101,7 +103,16 @@ int RunConvertMany(const Args& given) {
                 one.emplace_back("--spelling");
                 one.emplace_back(SpellingName(import.spelling));
             }
-            if (RunConvert(one) != EXIT_OK) ok = false;
+            // An existing output of other content is replaced: the summary
+            // names it, so that no earlier result is lost unseen.
+            std::string before, error;
+            const bool existed = ReadFileBytes(out, before, error);
+            if (RunConvert(one) != EXIT_OK) {
+                ok = false;
+            } else if (std::string after;
+                       existed && (!ReadFileBytes(out, after, error) || after != before)) {
+                replaced.push_back(out);
+            }
         }
         if (!ok) ++failed;
         if (progress)
@@ -109,5 +120,7 @@ int RunConvertMany(const Args& given) {
                       << (ok ? ": tamam" : ": dönüştürülemedi") << std::endl;
     }
     std::cout << total - failed << " dosya dönüştürüldü, " << failed << " dosya dönüştürülemedi\n";
+    for (const std::string& out : replaced)
+        std::cout << "önceki çıktının yerine yazıldı: " << out << "\n";
     return failed == 0 ? EXIT_OK : EXIT_FINDINGS;
 }

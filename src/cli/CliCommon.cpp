@@ -1,5 +1,7 @@
 #include "cli/CliCommon.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <iostream>
 
@@ -14,6 +16,31 @@ bool LoadScore(const std::string& path, CRuvenkDoc& doc) {
     }
     doc.pathName = path;
     doc.ReadFrom(bytes);
+    return true;
+}
+
+bool HasExtension(const std::string& path, std::string_view ext) {
+    if (path.size() < ext.size()) return false;
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        char c = path[path.size() - ext.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != ext[i]) return false;
+    }
+    return true;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool WritesOverInput(const std::string& input, const std::string& output) {
+    if (input == "-" || output == "-" || !SameFile(input, output)) return false;
+    if (HasExtension(input, ".rvk") && HasExtension(output, ".rvk")) return false;
+    std::cerr << "ruvenk-cli: " << input << ": would be written over itself (as " << output
+              << ")\n";
     return true;
 }
 

@@ -33,6 +33,16 @@ inline constexpr std::string_view PARTIAL_OPTION = "--partial";
 bool MayWriteFrom(const std::string& input, const CRuvenkDoc& doc, bool partial,
                   const std::string& output);
 int UsageError(std::string_view message);
+
+// Whether the path's name ends in `ext` (".pdf"), in any case.
+bool HasExtension(const std::string& path, std::string_view ext);
+// Whether two paths name one existing file: the same device and inode, so
+// that a second hard link or a symbolic link is recognised.
+bool SameFile(const std::string& a, const std::string& b);
+// Refuses, saying so, to write `output` over the file `input` it is made
+// from. A score file may be saved over itself (both named .rvk): that loses
+// nothing. True when the output would destroy its input.
+bool WritesOverInput(const std::string& input, const std::string& output);
 // The usage text, every command with its options.
 void PrintUsage(std::ostream& out);
 

@@ -1,6 +1,8 @@
 // ruvenk-cli convert IN OUT: a score (.rvk, or a SymbTr text score .txt) to
 // a score file, MusicXML, MIDI, a picture or PDF pages, in one call; with
 // --to, many files at once (BatchConvert.cpp).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iostream>
 
@@ -13,12 +15,20 @@
 #include "model/ScoreFile.h"
 
 bool IsPictureFile(const std::string& path) {
-    auto endsWith = [&](std::string_view suffix) {
-        return path.size() >= suffix.size() &&
-               path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
-    };
-    return endsWith(".png") || endsWith(".svg") || endsWith(".pdf");
+    return HasExtension(path, ".png") || HasExtension(path, ".svg") || HasExtension(path, ".pdf");
 }
+
+namespace {
+
+// A score file is written to a .rvk name (in any case), to standard output
+// ("-") and to a device or pipe; any other name is a format not known.
+bool IsScoreFileOutput(const std::string& path) {
+    struct stat st {};
+    return HasExtension(path, ".rvk") || path == "-" ||
+           (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode));
+}
+
+}  // namespace
 
 int RunConvert(const Args& given) {
     if (std::find(given.begin(), given.end(), "--to") != given.end()) return RunConvertMany(given);
@@ -40,6 +50,10 @@ int RunConvert(const Args& given) {
     if (!args.empty() && IsSymbTrFile(args.front())) return RunImportSymbTr(given);
     if (args.size() >= 2 && IsMusicXmlFile(args[1])) return RunExportMusicXml(given);
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
+    if (!IsScoreFileOutput(args[1]))
+        return UsageError("unknown output format '" + args[1] +
+                          "': give .rvk, .musicxml, .xml, .mid, .midi, .png, .svg or .pdf");
+    if (WritesOverInput(args[0], args[1])) return EXIT_USAGE;
     CRuvenkDoc doc;
     if (!LoadScore(args[0], doc)) return EXIT_USAGE;
     // A partly read score is written only when asked: the output would

@@ -16,16 +16,6 @@
 
 namespace {
 
-bool HasExtension(const std::string& path, std::string_view ext) {
-    if (path.size() < ext.size()) return false;
-    for (std::size_t i = 0; i < ext.size(); ++i) {
-        char c = path[path.size() - ext.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != ext[i]) return false;
-    }
-    return true;
-}
-
 bool WriteScoreAs(CRuvenkDoc& doc, const std::string& path, const MusicXmlOptions& xml) {
     std::string error;
     const bool ok = IsMusicXmlFile(path) ? ExportMusicXml(doc, path, error, xml)
@@ -78,6 +68,7 @@ int RunImportSymbTr(const Args& given) {
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
     if (!IsMusicXmlFile(args[1]) && !HasExtension(args[1], ".rvk"))
         return UsageError("a SymbTr score converts to .rvk or .musicxml");
+    if (WritesOverInput(args[0], args[1])) return EXIT_USAGE;
     CRuvenkDoc doc;
     ImportReport counts;
     if (int code = ImportScore(args[0], doc, &counts, &options); code != EXIT_OK) {
@@ -99,6 +90,7 @@ int RunExportMusicXml(const Args& given) {
     xml.exactAlter = TakeFlag(args, "--exact-alter");
     const bool partial = TakeFlag(args, std::string(PARTIAL_OPTION));
     if (args.size() != 2) return UsageError("convert takes an input and an output file");
+    if (WritesOverInput(args[0], args[1])) return EXIT_USAGE;
     CRuvenkDoc doc;
     if (!LoadScore(args[0], doc)) return EXIT_USAGE;
     if (!MayWriteFrom(args[0], doc, partial, args[1])) return EXIT_FINDINGS;

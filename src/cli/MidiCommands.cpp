@@ -60,6 +60,9 @@ int RunPerform(const Args& given, Mode mode) {
     if (args.size() != positional)
         return UsageError(mode == Mode::Midi ? "midi takes a score file and a MIDI file"
                                              : "give one score file");
+    // The MIDI file or the sound never replaces the score it is made from.
+    if (mode == Mode::Midi && WritesOverInput(args[0], args[1])) return EXIT_USAGE;
+    if (mode == Mode::Play && !o.wav.empty() && WritesOverInput(args[0], o.wav)) return EXIT_USAGE;
     CliScore score;
     score.import = o.import;
     if (const int code = PrepareScore(args[0], o.screenWidth, score); code != EXIT_OK) return code;

@@ -26,10 +26,6 @@
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // Reads the score (the exit code of LoadCliScore). A score read with an
 // error is still traced (the editor shows what was read) but reported; a
 // picture is made of it only when asked.
@@ -109,7 +105,7 @@ int RunRender(const Args& input) {
     if (const int code = OpenRender(options, score, file); code != EXIT_OK) return code;
     if (IsPdfFile(options.output))
         return RenderPdf(score, file, options.screenWidth, options.dpi, options.letter);
-    return RenderScreen(score, file, options.screenWidth, EndsWith(options.output, ".svg"));
+    return RenderScreen(score, file, options.screenWidth, HasExtension(options.output, ".svg"));
 }
 
 int RunTrace(const Args& input) {

@@ -6,7 +6,7 @@
 #include "model/OutputFile.h"
 
 bool IsPdfFile(const std::string& path) {
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".pdf") == 0;
+    return HasExtension(path, ".pdf");
 }
 
 bool TakeRenderOptions(const Args& input, RenderOptions& options) {
@@ -36,6 +36,7 @@ bool TakeRenderOptions(const Args& input, RenderOptions& options) {
 
 int OpenRender(const RenderOptions& options, CliScore& score, OutputFile& file) {
     score.import = options.import;
+    if (WritesOverInput(options.input, options.output)) return EXIT_USAGE;
     if (const int code = LoadCliScore(options.input, score); code != EXIT_OK) return code;
     if (!MayWriteFrom(options.input, score.doc, options.partial, options.output))
         return EXIT_FINDINGS;

@@ -5,6 +5,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/CliModules.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -27,12 +28,13 @@ int RunCommand(const std::string& command, const Args& args) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return UsageError("no command given");
+    StandardOutput output;  // every write to std::cout checked
     const std::string command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         PrintUsage(std::cout);
-        return EXIT_OK;
+        return output.Finish(EXIT_OK);
     }
     const int code = RunCommand(command, Args(argv + 2, argv + argc));
     FinishModules();
-    return code;
+    return output.Finish(code);
 }

@@ -7,13 +7,22 @@
 // folder). Otherwise the temporary file is removed and the target is left as
 // it was. Besides:
 //   - a symbolic link is followed and its final target written;
-//   - a device, FIFO or other non-regular target is written directly;
-//   - a file with hard links, or whose owner and group a new file cannot take
-//     over, is written in place so that the links and the ownership stay;
-//   - the replacement keeps the old file's owner, group and permissions;
+//   - a device, FIFO, pipe or other non-regular target is written directly,
+//     and "-" is standard output;
+//   - a file with hard links, one whose owner and group a new file cannot
+//     take over, and one in a folder where no file can be made, are written
+//     in place so that the links and the ownership stay. The new content is
+//     still written whole to a temporary file first (in the spare folder when
+//     not beside the target), room for it is reserved, and the old content is
+//     saved to a backup "NAME~ruvenk-old-DEV-INO-PID-XXXXXX" that is put back
+//     on any failure and removed only once the new content is synced. A
+//     backup left by a writer that was killed is put back by the next run
+//     that reads or writes that file;
+//   - the replacement keeps the old file's owner, group, permissions and
+//     extended attributes (ACLs among them);
 //   - a read-only file is refused unless the caller says to replace it;
-//   - temporary files of ours left behind by a program that died before its
-//     rename are removed.
+//   - temporary files of ours left behind in the folder by a program that
+//     died before its end are removed at every write there.
 #pragma once
 
 #include <string>
@@ -21,6 +30,10 @@
 
 struct OutputOptions {
     bool replaceReadOnly = false;  // replace a file without write permission
+    // The writer opens WritingPath itself and seeks in it (a WAV header is
+    // written last): a device or pipe then gets the bytes from a temporary
+    // file at Commit.
+    bool seekable = false;
 };
 
 class OutputFile {
@@ -45,8 +58,8 @@ public:
     void Abandon();
 
     // The file the bytes go to until Commit: the temporary file, or the
-    // target itself when it is written in place. For writers that open the
-    // file themselves (they must not have written through Write).
+    // device or pipe itself. For writers that open the file themselves (they
+    // must not have written through Write).
     const std::string& WritingPath() const { return writing_; }
     // The target after symbolic links were followed.
     const std::string& TargetPath() const { return target_; }
@@ -54,12 +67,20 @@ public:
 
 private:
     bool Fail(int error);
+    bool OpenDirect(const std::string& path, bool seekable, std::string& error);
+    bool MakeSpareTemporary();
+    // Copies the finished temporary file into the target, keeping a backup
+    // of the old content until the new one is synced; errno set on failure,
+    // and `kept` names a backup that could not be put back.
+    bool CopyIntoTarget(std::string& kept);
 
-    std::string path_;     // as given, for messages
-    std::string target_;   // links followed
-    std::string writing_;  // temporary file or target
-    int fd_ = -1;
-    int errno_ = 0;  // first failure
+    std::string path_;        // as given, for messages
+    std::string target_;      // links followed
+    std::string writing_;     // temporary file or target
+    std::string tempFolder_;  // the temporary file's folder; empty for one in memory
+    int fd_ = -1;             // where the bytes go
+    int targetFd_ = -1;       // the target, open for writing, when it is not replaced
+    int errno_ = 0;           // first failure
     bool inPlace_ = false;
     bool regular_ = true;
     long long written_ = 0;
@@ -69,5 +90,13 @@ private:
 // write, or one without any write permission.
 bool IsReadOnlyFile(const std::string& path);
 
+// Puts back a file's old content from a backup that a writer killed while it
+// wrote the file in place left behind. True when there was nothing to put back
+// or it was put back (`restored` then says which); false with the reason.
+bool RestoreInterruptedWrite(const std::string& path, std::string& error, bool* restored = nullptr);
+
 // The name part our temporary files add to a target's name: "NAME~ruvenk-PID-XXXXXX".
 inline constexpr std::string_view TEMP_FILE_MARK = "~ruvenk-";
+// The name part of a backup of a file written in place:
+// "NAME~ruvenk-old-DEV-INO-PID-XXXXXX".
+inline constexpr std::string_view BACKUP_FILE_MARK = "~ruvenk-old-";

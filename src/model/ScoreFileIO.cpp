@@ -13,8 +13,11 @@
 
 // Only regular files are read (a folder, a FIFO or a device is refused before
 // a byte is read, and opening never waits for a writer), and no more than
-// MAX_INPUT_BYTES of them.
+// MAX_INPUT_BYTES of them. A file left torn by a writer killed while it
+// rewrote it in place gets its old content back first.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
+    std::string restoreError;
+    RestoreInterruptedWrite(path, restoreError);  // reading goes on without it
     auto refuse = [&](std::string_view reason) {
         error = "cannot read " + path + ": " + std::string(reason);
         return false;

@@ -170,6 +170,22 @@ check "batch without files" 2 "$cli" convert --to pdf
 check "batch with an unknown format" 2 "$cli" convert --to pdf,doc "$piece"
 check "batch into its own input" 1 "$cli" convert --to rvk "$work/buselik.rvk"
 expect_err "batch into its own input" "would be written over itself"
+# Through a second name of the input (a hard link): the file, not the name, counts.
+mkdir "$work/linked"
+cp "$work/buselik.rvk" "$work/linked/song.rvk"
+ln "$work/linked/song.rvk" "$work/linked/song.mid"
+check "batch into its input's second link" 1 "$cli" convert --to mid "$work/linked/song.rvk"
+expect_err "batch into its input's second link" "would be written over itself"
+cmp -s "$work/linked/song.rvk" "$work/buselik.rvk" || fail "batch into a link: the score was lost"
+# Outputs that existed with other content are named in the summary; the same
+# content written again is not.
+mkdir "$work/again"
+echo older >"$work/again/buselik.mid"
+check "batch over older outputs" 0 "$cli" convert --to mid,rvk --out-dir "$work/again" "$work/buselik.rvk"
+expect_out "batch over older outputs" "önceki çıktının yerine yazıldı: $work/again/buselik.mid"
+grep -q "yerine yazıldı: .*buselik.rvk" "$work/out" && fail "batch: a new output named as replaced"
+check "batch over the same outputs" 0 "$cli" convert --to mid,rvk --out-dir "$work/again" "$work/buselik.rvk"
+grep -q "yerine yazıldı" "$work/out" && fail "batch: unchanged outputs named as replaced"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

@@ -135,6 +135,46 @@ expect_err "save over a read-only file" "cannot write $work/readonly.rvk: the fi
 cmp -s "$work/readonly.rvk" "$example" || fail "save over a read-only file: replaced"
 check "edit over a read-only file" 2 "$cli" edit "$example" "$work/readonly.rvk" --script "$work/script"
 
+# No output replaces the score it is made from, whatever name reaches it: a
+# second hard link or a symbolic link is the same file. A score file saved
+# over itself loses nothing and is allowed.
+mkdir "$work/self"
+cp "$example" "$work/self/k.rvk"
+ln "$work/self/k.rvk" "$work/self/hard"
+ln -s k.rvk "$work/self/soft"
+for out in hard soft; do
+  check "midi over its input ($out)" 2 "$cli" midi "$work/self/k.rvk" "$work/self/$out"
+  expect_err "midi over its input ($out)" "k.rvk: would be written over itself"
+  check "wav over its input ($out)" 2 "$cli" play "$work/self/k.rvk" --wav "$work/self/$out"
+  expect_err "wav over its input ($out)" "k.rvk: would be written over itself"
+done
+for out in soft.pdf soft.png hard.musicxml; do
+  case $out in
+    soft*) ln -s k.rvk "$work/self/$out" ;;
+    *) ln "$work/self/k.rvk" "$work/self/$out" ;;
+  esac
+  check "$out over its input" 2 "$cli" convert "$work/self/k.rvk" "$work/self/$out"
+done
+cmp -s "$work/self/k.rvk" "$example" || fail "an output replaced its own input"
+check "score over itself" 0 "$cli" convert "$work/self/k.rvk" "$work/self/k.rvk"
+
+# The format follows the extension in any case; an unknown one is refused
+# with the known ones, and nothing is written.
+for out in OUT.PDF OUT.Png OUT.SVG OUT.Mid OUT.MusicXML OUT.RVK; do
+  check "extension $out" 0 "$cli" convert "$example" "$work/self/$out"
+done
+head -c 4 "$work/self/OUT.PDF" | grep -q '%PDF' || fail "OUT.PDF is not a PDF"
+head -c 4 "$work/self/OUT.Png" | grep -q 'PNG' || fail "OUT.Png is not a PNG"
+grep -q '<svg' "$work/self/OUT.SVG" || fail "OUT.SVG is not an SVG"
+head -c 4 "$work/self/OUT.Mid" | grep -q 'MThd' || fail "OUT.Mid is not a MIDI file"
+grep -q '<score-partwise' "$work/self/OUT.MusicXML" || fail "OUT.MusicXML is not MusicXML"
+cmp -s "$work/self/OUT.RVK" "$example" || fail "OUT.RVK is not the score"
+for out in OUT.doc OUT; do
+  check "unknown extension $out" 2 "$cli" convert "$example" "$work/self/$out"
+  expect_err "unknown extension $out" "give .rvk, .musicxml, .xml, .mid, .midi, .png, .svg or .pdf"
+  [ ! -e "$work/self/$out" ] || fail "unknown extension $out: a file was written"
+done
+
 # An output name that is not UTF-8 is written under exactly that name.
 name=$'\xfe\xe7alma'
 for ext in rvk png svg pdf musicxml mid; do
@@ -174,6 +214,45 @@ done
 check "full disk: glyph sheet" 2 limited "$cli" glyphs "$work/full/glyphs.png"
 expect_err "full disk: glyph sheet" "File too large"
 [ ! -e "$work/full/glyphs.png" ] || fail "full disk: a half glyph sheet"
+
+# Outputs that are not plain files: standard output as "-" or /dev/stdout on
+# a pipe, a FIFO and a full device, in every format that streams; the WAV
+# file, whose header is completed last, too.
+check "score file" 0 "$cli" convert "$example" "$work/plain.rvk"
+check "midi file" 0 "$cli" midi "$example" "$work/plain.mid"
+check "wav file" 0 "$cli" play "$example" --wav "$work/plain.wav"
+for to in - /dev/stdout; do
+  "$cli" convert "$example" "$to" 2>"$work/err" | cat >"$work/piped.rvk"
+  [ "${PIPESTATUS[0]}" = 0 ] && cmp -s "$work/piped.rvk" "$work/plain.rvk" || fail "score to $to on a pipe"
+  "$cli" midi "$example" "$to" 2>"$work/err" | cat >"$work/piped.mid"
+  [ "${PIPESTATUS[0]}" = 0 ] && cmp -s "$work/piped.mid" "$work/plain.mid" || fail "midi to $to on a pipe"
+  "$cli" play "$example" --wav "$to" 2>"$work/err" | cat >"$work/piped.wav"
+  [ "${PIPESTATUS[0]}" = 0 ] && cmp -s "$work/piped.wav" "$work/plain.wav" || fail "wav to $to on a pipe"
+done
+mkfifo "$work/wav.fifo"
+exec 3<>"$work/wav.fifo"  # a reader is there before the writer opens
+cat "$work/wav.fifo" >"$work/fifo.wav" 3>&- &
+reader=$!
+check "wav to a fifo" 0 "$cli" play "$example" --wav "$work/wav.fifo"
+exec 3>&-
+wait $reader
+cmp -s "$work/fifo.wav" "$work/plain.wav" || fail "wav to a fifo: not the file's bytes"
+check "wav to a full device" 2 "$cli" play "$example" --wav /dev/full
+expect_err "wav to a full device" "cannot write /dev/full: No space left on device"
+
+# Standard output that cannot be written: every printing command tells it
+# and exits 2, whether the device is full or the file size limit is reached.
+for line in "info" "dump" "walk" "notes" "trace" "trace --names" "convert --to rvk --out-dir $work/so"; do
+  words=($line)
+  "$cli" "${words[0]}" "${words[@]:1}" "$long" >/dev/full 2>"$work/err"
+  got=$?
+  [ "$got" = 2 ] || fail "${words[0]} to /dev/full: exit $got, expected 2"
+  expect_err "${words[0]} to /dev/full" "cannot write standard output: No space left on device"
+done
+check "--help to /dev/full" 2 sh -c "'$cli' --help >/dev/full"
+check "dump under a size limit" 2 limited sh -c "'$cli' dump '$long' >'$work/dump.txt'"
+expect_err "dump under a size limit" "cannot write standard output: File too large"
+check "dump whole" 0 sh -c "'$cli' dump '$long' >'$work/dump.txt'"
 
 [ $failures -eq 0 ] && echo "hostile inputs and failing outputs are handled"
 exit $failures

@@ -152,6 +152,37 @@ TEST_F(ScoreFileIO, DevicesAndFifosAreWrittenDirectly) {
     EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
 }
 
+// A pipe named through /proc (as /dev/stdout names one) is written, also by
+// a writer that seeks back to finish its header: it gets a file in memory
+// whose bytes reach the pipe at the commit.
+TEST_F(ScoreFileIO, APipeIsWrittenThroughTheNameThatLeadsToIt) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string name = "/proc/self/fd/" + std::to_string(ends[1]);
+    auto drain = [&] {
+        ::close(ends[1]);
+        std::string got;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+        ::close(ends[0]);
+        return got;
+    };
+    std::string error;
+    ASSERT_TRUE(WriteFileBytes(name, "streamed ", error)) << error;
+    OutputFile out;
+    OutputOptions seekable;
+    seekable.seekable = true;
+    ASSERT_TRUE(out.Open(name, error, seekable)) << error;
+    {
+        std::fstream file(out.WritingPath(), std::ios::in | std::ios::out | std::ios::binary);
+        file << "????body";
+        file.seekp(0);
+        file << "HEAD";
+    }
+    ASSERT_TRUE(out.Commit(error)) << error;
+    EXPECT_EQ(drain(), "streamed HEADbody");
+}
+
 TEST_F(ScoreFileIO, HardLinksOwnerGroupAndModeStay) {
     const fs::path file = dir / "a.rvk", other = dir / "b.rvk";
     std::ofstream(file) << "a much longer old score";
@@ -202,10 +233,13 @@ TEST_F(ScoreFileIO, StaleTemporaryFilesOfDeadWritersAreRemoved) {
     const std::string dead = "a.rvk~ruvenk-" + std::to_string(child) + "-Ab12Cd";
     const std::string alive = "a.rvk~ruvenk-" + std::to_string(::getpid()) + "-Xy34Zw";
     const std::string otherName = "b.rvk~ruvenk-" + std::to_string(child) + "-Ab12Cd";
-    for (const std::string& name : {dead, alive, otherName}) std::ofstream(dir / name) << "half";
+    const std::string notOurs = "b.rvk~ruvenk-" + std::to_string(child) + "-Ab12C";
+    for (const std::string& name : {dead, alive, otherName, notOurs})
+        std::ofstream(dir / name) << "half";
     std::string error;
+    // Any file's leftovers go at a write in their folder.
     ASSERT_TRUE(WriteFileBytes((dir / "a.rvk").string(), "whole", error)) << error;
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.rvk", alive, otherName}));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.rvk", alive, notOurs}));
 }
 
 // A full disk, played by the file size limit: the n-th write fails. The old
