@@ -7,11 +7,17 @@
 # the staff) is counted, not failed. Skips when no score is given or found.
 #
 #   scripts/transpose-sweep.sh [SCORE...]     (default: /work/shared/symbtr-sample/*.txt)
-#   RUVENK_CLI=path/to/ruvenk-cli, SWEEP="-53 53" (first and last K)
+#   RUVENK_CLI=path/to/ruvenk-cli, SWEEP="-53 53" (first and last K), or
+#   KOMAS="-9 4 53" (the intervals to try)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${RUVENK_CLI:-$root/build/debug/src/cli/ruvenk-cli}
 read -r low high <<<"${SWEEP:--53 53}"
+if [ -n "${KOMAS:-}" ]; then
+  read -r -a intervals <<<"$KOMAS"
+else
+  intervals=($(seq "$low" "$high"))
+fi
 scores=("$@")
 if [ ${#scores[@]} -eq 0 ]; then
   shopt -s nullglob
@@ -43,7 +49,7 @@ for score in "${scores[@]}"; do
   esac
   notes "$source" >"$work/before.notes"
   findings "$source" >"$work/before.check"
-  for ((k = low; k <= high; k++)); do
+  for k in "${intervals[@]}"; do
     if ! "$cli" transpose "$source" "$work/moved.rvk" --by "$k" >"$work/report" 2>&1; then
       refused=$((refused + 1))
       continue
