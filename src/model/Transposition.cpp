@@ -104,6 +104,7 @@ int StepsFor(const ClassKomas& key, int komas, int system) {
 // The moved key signature: the piece's entries moved with it (those left
 // without an alteration dropped, but for the middle line), then entries for
 // the classes that became altered, flats and sharps in their usual order.
+// An octave gives back the piece's own key signature.
 KeySignature MovedKeySignature(const KeySignature& old, const ClassKomas& moved, int steps,
                                int system) {
     KeySignature entries;
@@ -128,6 +129,13 @@ KeySignature MovedKeySignature(const KeySignature& old, const ClassKomas& moved,
         if (!placed[static_cast<std::size_t>(c)] && moved[static_cast<std::size_t>(c)] > 0)
             entries.push_back(MakeAccidental(SHARP_PLACE[static_cast<std::size_t>(c)],
                                              moved[static_cast<std::size_t>(c)], system));
+    // The middle line first, then the flats, then the sharps, as the
+    // catalogue writes them; within each the order above stays.
+    auto group = [](const std::unique_ptr<sAriza>& e) {
+        return e->staffPos == STAFF_T ? 0 : e->komaTenths < 0 ? 1 : 2;
+    };
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const auto& a, const auto& b) { return group(a) < group(b); });
     return entries;
 }
 

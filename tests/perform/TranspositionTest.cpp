@@ -168,8 +168,12 @@ TEST(Transposition, TheMovedKeyIsTheCatalogueMakamsAtTheNewKarar) {
         const TransposeReport report = Transpose(doc, request);
         ASSERT_TRUE(report.done) << report.refusal;
         EXPECT_EQ(report.komas, c.komas);
-        EXPECT_EQ(KeyEntries(doc.keySignature),
-                  KeyEntries(MakamKeySignature(c.expectedRow, SYSTEM_AREL_EZGI)));
+        // The same entries, in the catalogue's order.
+        std::vector<std::pair<int, int>> moved, catalogue;
+        for (const auto& e : doc.keySignature) moved.emplace_back(e->staffPos, e->komaTenths);
+        for (const auto& e : MakamKeySignature(c.expectedRow, SYSTEM_AREL_EZGI))
+            catalogue.emplace_back(e->staffPos, e->komaTenths);
+        EXPECT_EQ(moved, catalogue);
         std::string name(MAKAMS[static_cast<std::size_t>(c.expectedRow)].name);
         name.pop_back();
         EXPECT_NE(std::find(report.makams.begin(), report.makams.end(), name), report.makams.end());
