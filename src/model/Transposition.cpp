@@ -228,6 +228,8 @@ TransposeReport Transpose(CRuvenkDoc& doc, const TransposeRequest& request) {
     // the moved score.
     FigureArray moved;
     moved.reserve(old.size() + old.size() / 8);
+    // Where each figure's place begins in the moved score: a note's begins
+    // with its accidental, so the cursor and the mark stay before both.
     std::vector<int> newIndex(old.size() + 1, 0);
     std::vector<UnsignedPitch> withoutSign;
     state.SetKey(movedKey);
@@ -269,8 +271,6 @@ TransposeReport Transpose(CRuvenkDoc& doc, const TransposeRequest& request) {
                 return report;
             }
             if (bestNeeds) {
-                newIndex[static_cast<std::size_t>(i - (written != nullptr ? 1 : 0))] =
-                    static_cast<int>(moved.size());
                 if (!inside && written != nullptr) {
                     moved.push_back(CloneFigure(*written));
                 } else {
@@ -281,7 +281,6 @@ TransposeReport Transpose(CRuvenkDoc& doc, const TransposeRequest& request) {
                 }
                 state.Alter(best, bestAlter);
             }
-            newIndex[static_cast<std::size_t>(i)] = static_cast<int>(moved.size());
             auto note = std::make_unique<sNota>(*n);
             note->staffPos = best;
             note->advance = sNota::AdvanceFor(best, note->value);
@@ -303,11 +302,23 @@ TransposeReport Transpose(CRuvenkDoc& doc, const TransposeRequest& request) {
     }
 
     // Everything checked: the score changes.
-    auto mapIndex = [&](int i) {
-        return i < 0 ? i : newIndex[static_cast<std::size_t>(std::min(i, count))];
+    // The cursor stays before the figure it stood before; a selection (from
+    // the figure after the lower of mark and cursor, through the figure
+    // before the higher) keeps the same figures.
+    auto before = [&](int i) {
+        return newIndex[static_cast<std::size_t>(std::clamp(i, 0, count))];
     };
-    doc.cursorIndex = mapIndex(doc.cursorIndex);
-    doc.markIndex = mapIndex(doc.markIndex);
+    if (doc.markIndex >= 0) {
+        const bool markLow = doc.markIndex <= doc.cursorIndex;
+        const int low = std::min(doc.markIndex, doc.cursorIndex);
+        const int high = std::max(doc.markIndex, doc.cursorIndex);
+        const int newLow = low >= 1 ? before(low - 1) + 1 : low;
+        const int newHigh = before(high);
+        doc.markIndex = markLow ? newLow : newHigh;
+        doc.cursorIndex = markLow ? newHigh : newLow;
+    } else {
+        doc.cursorIndex = before(doc.cursorIndex);
+    }
     doc.figures = std::move(moved);
     if (whole) {
         for (const auto& entry : newKey)

@@ -212,9 +212,14 @@ TEST(Transposition, AMarkedStretchMovesAloneAndTheRestOfItsMeasureKeepsItsPitch)
     request.komas = 4;
     request.first = 2;
     request.last = 3;
+    doc.markIndex = 3;  // the selection of figures 2 and 3
+    doc.cursorIndex = 4;
     const TransposeReport report = Transpose(doc, request);
     ASSERT_TRUE(report.done);
     EXPECT_EQ(report.notes, 2);
+    // It is selected still, with the flat written before its first note.
+    EXPECT_EQ(doc.markIndex, 3);
+    EXPECT_EQ(doc.cursorIndex, 5);
     EXPECT_FALSE(report.keyMoved);
     EXPECT_EQ(KeyEntries(doc.keySignature), key);
     const auto after = Played(doc);
