@@ -19,10 +19,12 @@
 #include "app/MainFrame.h"
 #include "app/MidiWindow.h"
 #include "app/Printing.h"
+#include "app/TransposeWindow.h"
 #include "audio/FluidSequencer.h"
 #include "check/CheckCommands.h"
 #include "commands/PlayCommands.h"
 #include "dialogs/SaveCommands.h"
+#include "model/sNota.h"
 #include "perform/MidiDialog.h"
 #include "qt/QtSurface.h"
 
@@ -409,6 +411,30 @@ void ScoreWindow::ShowFindings(const std::vector<Finding>& findings) {
     errorList_->ShowFindings(document_->doc, findings, frame_.Area(), &view_);
 }
 
+void ScoreWindow::TransposeCommand() {
+    CRuvenkDoc& doc = document_->doc;
+    TransposeRequest request;
+    int first = 0, last = doc.FigureCount() - 1;
+    const bool stretch = view_.SelectionRange(first, last);
+    if (stretch) {
+        request.first = first;
+        request.last = last;
+    }
+    int karar = -1;
+    for (int i = first; i <= last && i < doc.FigureCount(); ++i)
+        if (const auto* n = As<sNota>(doc.figures[static_cast<std::size_t>(i)].get());
+            n != nullptr && !n->IsGrace())
+            karar = n->staffPos;
+    const std::string scope = stretch ? "İşaretli bölüm göçürülecek; donanım değişmez."
+                                      : "Bütün nota göçürülecek; donanım da göçürülür.";
+    if (!AskTransposition(this, karar, scope, request)) return;
+    TransposeReport report;
+    editor_.Change("Göçür", [&] { report = Transpose(doc, request); });
+    Invalidate();
+    MessageBox(TRANSPOSE_CAPTION, TransposeReportText(report),
+               report.done ? MessageIcon::Information : MessageIcon::Warning, MessageButtons::Ok);
+}
+
 void ScoreWindow::Listen() {
     FluidSequencer sequencer;
     Listen(sequencer);
@@ -482,6 +508,9 @@ bool ScoreWindow::OnCommand(int command) {
             break;
         case menu::MIDI:
             MakeMidi();
+            break;
+        case menu::TRANSPOSE:
+            TransposeCommand();
             break;
         case MainFrame::ID_FILE_SAVE:
             Save();

@@ -123,6 +123,9 @@ private:
     void ShowFindings(const std::vector<Finding>& findings);
     void Listen();
     void MakeMidi();
+    // "&Göçür...": the whole score, or the marked stretch, as one step.
+    void TransposeCommand();
+
 public:
     // "&Dinle" through the given sequencer (a test double in tests).
     void Listen(Sequencer& sequencer);

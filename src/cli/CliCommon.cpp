@@ -95,11 +95,15 @@ void PrintUsage(std::ostream& out) {
         << "         --instrument2 N, --kudum 0|1, --volume1 N, --volume2 N, --kudum-volume N, --tempo N\n"
         << "         --tuning model|exact\n"
         << "       ruvenk-cli edit IN.rvk|- OUT.rvk --script FILE [--screen-width W]\n"
+        << "       ruvenk-cli transpose IN.rvk OUT.rvk --by K | --to STEP\n"
+        << "         moves every note by K komas (53 to the octave, -106..106), or the karar\n"
+        << "         (the last note) to staff step STEP (a letter of QXYZDRMFSLTdrmfsltuvwqx\n"
+        << "         or 0..22) keeping its alteration; the key signature moves along\n"
         << "       ruvenk-cli trace FILE.rvk [--screen-width W] [--print-width W --page N] [--names]\n"
         << "       ruvenk-cli glyphs OUT.png [--scale S]\n"
         << "  W is a screen width in 350..20000 (--print-width: 342..40000), --dpi 72..2400.\n"
         << "  A score read with an error is reported (exit 1) and no file is made from it;\n"
-        << "  --partial with convert, midi, play --wav or edit writes what was read.\n";
+        << "  --partial with convert, midi, play --wav, edit or transpose writes what was read.\n";
     // clang-format on
 }
 

@@ -65,6 +65,7 @@ int RunMidi(const Args& args);
 int RunPlay(const Args& args);
 int RunNotes(const Args& args);
 int RunEdit(const Args& args);
+int RunTranspose(const Args& args);
 int RunGlyphs(const Args& args);
 // convert with a SymbTr text score (.txt) in, or a MusicXML file (.musicxml, .xml) out.
 bool IsSymbTrFile(const std::string& path);

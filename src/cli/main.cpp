@@ -20,6 +20,7 @@ int RunCommand(const std::string& command, const Args& args) {
     if (command == "notes") return RunNotes(args);
     if (command == "trace") return RunDrawCommand("trace", args);
     if (command == "edit") return RunEdit(args);
+    if (command == "transpose") return RunTranspose(args);
     if (command == "glyphs") return RunDrawCommand("glyphs", args);
     return UsageError("unknown command '" + command + "'");
 }

@@ -43,6 +43,7 @@ inline constexpr int FORMAL_CHECK = 32778;   // "&Bicimsel Denetim"
 inline constexpr int GENERAL_CHECK = 32779;  // "&GenelDenetim"
 inline constexpr int LISTEN = 32780;         // "&Dinle"
 inline constexpr int MIDI = 32781;           // "&Midi Yap"
+inline constexpr int TRANSPOSE = 32960;      // "&Göçür..."
 }  // namespace menu
 
 class ScoreDialogs {

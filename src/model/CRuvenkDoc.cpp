@@ -169,18 +169,28 @@ void CRuvenkDoc::EnsureMiddleLineEntry() {
     InsertKeyEntryFront(std::make_unique<sAriza>(KEY_NATURAL, STAFF_T, accidentalSystem));
 }
 
-void CRuvenkDoc::InstallMakamKeySignature(int makamRow) {
-    if (makamRow < 0 || makamRow >= MAKAM_COUNT) return;
-    ClearKeySignature();
+KeySignature MakamKeySignature(int makamRow, int system) {
+    KeySignature entries;
+    if (makamRow < 0 || makamRow >= MAKAM_COUNT) return entries;
     std::string_view pairs = MAKAMS[makamRow].keySignature;
+    bool middleLine = false;
     for (std::size_t i = 0; i + 1 < pairs.size() && pairs[i] != ' '; i += 2) {
         int pos = FindChar(pairs[i], NOTE_LETTERS);
         int code = FindChar(pairs[i + 1], ACCIDENTAL_CHARS);
         if (pos == static_cast<int>(NOTE_LETTERS.size()) || code == static_cast<int>(ACCIDENTAL_CHARS.size()))
             break;
-        AddKeyEntry(std::make_unique<sAriza>(code, pos, accidentalSystem));
+        middleLine = middleLine || pos == STAFF_T;
+        entries.push_back(std::make_unique<sAriza>(code, pos, system));
     }
-    EnsureMiddleLineEntry();
+    if (!middleLine)
+        entries.insert(entries.begin(), std::make_unique<sAriza>(KEY_NATURAL, STAFF_T, system));
+    return entries;
+}
+
+void CRuvenkDoc::InstallMakamKeySignature(int makamRow) {
+    if (makamRow < 0 || makamRow >= MAKAM_COUNT) return;
+    ClearKeySignature();
+    for (auto& entry : MakamKeySignature(makamRow, accidentalSystem)) AddKeyEntry(std::move(entry));
     SetModifiedFlag();
 }
 

@@ -156,6 +156,10 @@ inline constexpr int MAX_FIGURES = 200000;
 inline constexpr std::string_view TOO_LARGE_MESSAGE =
     "Nota en fazla 200000 şekil alabilir; eklenmedi.";
 
+// The key signature a row of the makam table installs under an accidental
+// system, with the natural on the middle line when the row has no entry there.
+KeySignature MakamKeySignature(int makamRow, int system);
+
 // The message shown for each read error, by the section that failed (1..6).
 std::string_view LoadErrorMessage(int loadError);
 // Where reading stopped, for the user: "satır 7, sütun 12" or "satır 9,

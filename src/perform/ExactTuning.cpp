@@ -6,31 +6,13 @@
 
 namespace {
 
-constexpr int KOMAS_PER_OCTAVE = 53;
 constexpr int A4_KOMAS = 305;
 constexpr double A4_CENTS = 6900.0;
-// Komas of C D E F G A B above C.
-constexpr std::array<int, 7> STEP_KOMAS = {0, 9, 18, 22, 31, 40, 49};
-// C2: three octaves of 53 komas above C at step 0 (A4 at 305 puts C4 at 265).
-constexpr int C2_KOMAS = 3 * KOMAS_PER_OCTAVE;
-
-int FloorDiv(int a, int b) {
-    return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
-}
-
 void Put(MidiBuffer& buffer, int b) {
     buffer.push_back(static_cast<char>(static_cast<unsigned char>(b)));
 }
 
 }  // namespace
-
-int NaturalKomas(int staffPos) {
-    // Staff position 0 is F2, the fourth step above C2.
-    const int steps = staffPos + 3;
-    const int octave = FloorDiv(steps, 7);
-    return C2_KOMAS + KOMAS_PER_OCTAVE * octave +
-           STEP_KOMAS[static_cast<std::size_t>(steps - 7 * octave)];
-}
 
 double ExactCents(int staffPos, int komaTenths, int semitones) {
     const double komas = NaturalKomas(staffPos) + komaTenths / 10.0;

@@ -6,16 +6,13 @@
 // sets at its start, so no synthesiser default is assumed.
 #pragma once
 
+#include "model/KomaPitch.h"
 #include "perform/MidiEvents.h"
 
 // The bend range the tracks set, and the bend value that leaves a key alone.
 inline constexpr int BEND_RANGE_SEMITONES = 2;
 inline constexpr int BEND_CENTRE = 8192;
 inline constexpr int BEND_MAX = 16383;
-
-// Koma steps of the natural note on staff position `staffPos` (0 is F2,
-// 181 komas; A4 is 305).
-int NaturalKomas(int staffPos);
 
 // The pitch, in cents above MIDI key 0 (A4 = 440 Hz is 6900), of staff
 // position `staffPos` with `komaTenths` tenths of a koma in force, moved by

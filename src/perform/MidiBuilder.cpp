@@ -17,10 +17,6 @@ constexpr std::array<int, 23> NOTE_BASES = {41, 43, 45, 47, 48, 50, 52, 53, 55, 
 // Pythagorean correction of the natural notes F, G, A, B, C, D, E, in bend units.
 constexpr std::array<double, 7> CORRECTIONS = {-2.3, -1.2, 0.0, 1.2, -1.8, -0.6, 0.6};
 
-int PitchClass(int staffPos) {
-    return ((staffPos % 7) + 7) % 7;
-}
-
 }  // namespace
 
 MidiBuilder::MidiBuilder(sIcra& walker, const KeySignature& keySignature)
@@ -66,10 +62,7 @@ void MidiBuilder::Build(const MidiSettings& settings, std::vector<PerformedNote>
     currentUsul_ = -1;
     measureLength_ = 0;
     measureSum_ = 0;
-    keyKoma_.fill(0);
-    for (const auto& entry : keySignature_)
-        keyKoma_[static_cast<std::size_t>(PitchClass(entry->staffPos))] = entry->komaTenths;
-    currentKoma_ = keyKoma_;
+    koma_.SetKey(KeyKomas(keySignature_));
     graceTicks_ = graceDebt_ = 0;
     gracesLeft_ = 0;
 
@@ -85,14 +78,8 @@ void MidiBuilder::Build(const MidiSettings& settings, std::vector<PerformedNote>
             case KIND_ARIZA:
                 Accidental(walker_.Cur());
                 break;
-            case KIND_AYIRGAC:
-                if (IsMeasureBarSubtype(f->subtype)) ResetMeasure();
-                break;
-            case KIND_HANE:
-            case KIND_SENYO:
-                ResetMeasure();
-                break;
             default:
+                if (KomaState::EndsAccidentals(*f)) ResetMeasure();
                 break;
         }
     }
@@ -117,7 +104,7 @@ void MidiBuilder::SectionChange() {
 }
 
 void MidiBuilder::ResetMeasure() {
-    currentKoma_ = keyKoma_;  // accidentals end at the barline
+    koma_.Reset();  // accidentals end at the barline
     velocity = 127;
 }
 
@@ -128,7 +115,7 @@ void MidiBuilder::Accidental(int index) {
     const auto* note = As<sNota>(figures[static_cast<std::size_t>(index + 1)].get());
     const auto* accidental = As<sAriza>(figures[static_cast<std::size_t>(index)].get());
     if (note == nullptr || accidental == nullptr) return;
-    currentKoma_[static_cast<std::size_t>(PitchClass(note->staffPos))] = accidental->komaTenths;
+    koma_.Alter(note->staffPos, accidental->komaTenths);
 }
 
 // The grace notes that follow the figure at `index` in the figure array, as
@@ -229,7 +216,7 @@ void MidiBuilder::PlayNote(const sNota& n, int index) {
     const Instrument& i2 = INSTRUMENTS_2[static_cast<std::size_t>(settings_->instrument2)];
 
     const int pitchClass = PitchClass(n.staffPos);
-    const int k = currentKoma_[static_cast<std::size_t>(pitchClass)];
+    const int k = koma_.At(n.staffPos);
     const int h = k / 5;
     const int note = NoteBase(n.staffPos) + Semitones(h);
     const int bend = BendByte(h, pitchClass);

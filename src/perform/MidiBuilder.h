@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/CRuvenkDoc.h"
+#include "model/KomaPitch.h"
 #include "perform/MidiChoices.h"
 #include "perform/MidiEvents.h"
 
@@ -89,8 +90,7 @@ private:
     int currentUsul_ = -1;
     int measureSum_ = 0;
     int measureLength_ = 0;
-    std::array<int, 7> keyKoma_{};
-    std::array<int, 7> currentKoma_{};
+    KomaState koma_;               // the alteration in force per pitch class
     std::int64_t graceTicks_ = 0;  // ticks left for the grace notes of the run
     int gracesLeft_ = 0;           // grace notes of the run still to play
     std::int64_t graceDebt_ = 0;   // ticks the next note or rest gives to grace notes before it
