@@ -290,7 +290,7 @@ TEST_F(AppTest, ButtonsMenusAndTheMidiDialogAreComplete) {
     }
     QAction* koma1 = frame->Bars().FirstAction(32863);
     ASSERT_NE(koma1, nullptr);
-    EXPECT_EQ(koma1->toolTip(), QStringLiteral("1 koma"));
+    EXPECT_EQ(koma1->toolTip(), QStringLiteral("1 koma (1)"));  // with the key that types it
     QAction* title = frame->Action(32773);
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->isEnabled());
