@@ -216,13 +216,16 @@ void MainFrame::UpdateCaption() {
     UpdateScorePanes();
 }
 
-void MainFrame::UpdateScorePanes() {
+void MainFrame::UpdateScorePanes(bool withPlace) {
     if (destroying_ || cursorPlace_ == nullptr) return;
     ScoreWindow* active = ActiveScore();
     const bool damaged = active != nullptr && active->Document().doc.loadError != 0;
     damaged_->setVisible(damaged);
-    cursorPlace_->setText(active != nullptr ? Q(PlaceText(PlaceOfCursor(active->View())))
-                                            : QString());
+    // The place is read from the last layout: only after a paint.
+    if (active == nullptr)
+        cursorPlace_->clear();
+    else if (withPlace)
+        cursorPlace_->setText(Q(PlaceText(PlaceOfCursor(active->View()))));
     zoom_->setText(active != nullptr ? QStringLiteral("%%1").arg(active->Zoom()) : QString());
 }
 

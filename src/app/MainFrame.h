@@ -114,9 +114,10 @@ public:
     // "Geri Al" and "Yinele" name the steps of the active score.
     void UpdateUndoActions();
     void ScorePainted();
-    // The status bar's panes of the active score: the cursor's page, staff
-    // and measure, the zoom, and the mark of a score read from a damaged file.
-    void UpdateScorePanes();
+    // The status bar's panes of the active score: the zoom, the mark of a
+    // score read from a damaged file and, `withPlace` (after a layout), the
+    // cursor's page, staff and measure.
+    void UpdateScorePanes(bool withPlace = false);
     void ShowStatusMessage(const QString& text);
     void UpdateLockIndicators(const QKeyEvent* event);
 

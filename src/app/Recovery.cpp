@@ -1,15 +1,15 @@
 // Recovery copies of the changed scores, and the offer at start-up of those a
 // run that ended without saving left behind.
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "app/MainFrame.h"

@@ -267,7 +267,7 @@ void ScoreWindow::paintEvent(QPaintEvent*) {
     painting_ = false;
     painter.end();
     // The layout is fresh: the status bar tells where the cursor now stands.
-    if (frame_.ActiveScore() == this) frame_.UpdateScorePanes();
+    if (frame_.ActiveScore() == this) frame_.UpdateScorePanes(true);
     if (!painted_) {
         painted_ = true;
         frame_.ScorePainted();
