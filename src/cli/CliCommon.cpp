@@ -2,11 +2,21 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
 #include "model/CRuvenkDoc.h"
 #include "model/ScoreFile.h"
+
+Args EndOfOptions(Args args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    if (end == args.end()) return args;
+    for (auto it = end + 1; it != args.end(); ++it)
+        if (!it->empty() && (*it)[0] == '-') *it = "./" + *it;
+    args.erase(end);
+    return args;
+}
 
 bool LoadScore(const std::string& path, CRuvenkDoc& doc) {
     std::string bytes, error;

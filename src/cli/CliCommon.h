@@ -17,6 +17,11 @@ inline constexpr int EXIT_USAGE = 2;
 
 using Args = std::vector<std::string>;
 
+// "--" ends the options: every argument after it is a file name, also one
+// that begins with "-" (it is given as "./-NAME", which every command reads
+// as a name); the "--" itself goes.
+Args EndOfOptions(Args args);
+
 // Reads a score file into doc. Returns false, with a message on standard
 // error, when the file cannot be read at all; a read error inside the file
 // is left in doc.loadError.

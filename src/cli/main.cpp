@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         PrintUsage(std::cout);
         return output.Finish(EXIT_OK);
     }
-    const int code = RunCommand(command, Args(argv + 2, argv + argc));
+    const int code = RunCommand(command, EndOfOptions(Args(argv + 2, argv + argc)));
     FinishModules();
     return output.Finish(code);
 }

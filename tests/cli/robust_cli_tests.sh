@@ -254,5 +254,22 @@ check "dump under a size limit" 2 limited sh -c "'$cli' dump '$long' >'$work/dum
 expect_err "dump under a size limit" "cannot write standard output: File too large"
 check "dump whole" 0 sh -c "'$cli' dump '$long' >'$work/dump.txt'"
 
+# "--" ends the options: names that begin with "-" after it are files, for
+# every command alike.
+cp "$example" "$work/-odd.rvk"
+(
+  cd "$work" || exit 1
+  failures=0
+  check "info -- -odd.rvk" 0 "$cli" info -- -odd.rvk
+  expect_out "info -- -odd.rvk" '"figuresByKind"'
+  check "convert -- -odd.rvk -copy.rvk" 0 "$cli" convert -- -odd.rvk -copy.rvk
+  cmp -s -- -odd.rvk -copy.rvk || fail "convert -- -odd.rvk -copy.rvk: the copy differs"
+  check "midi with an option before --" 0 "$cli" midi --tempo 120 -- -odd.rvk -odd.mid
+  [ -s ./-odd.mid ] || fail "midi -- : no -odd.mid"
+  check "check -- -odd.rvk" 0 "$cli" check -- -odd.rvk
+  check "an option after -- is a name" 2 "$cli" info -- --partial
+  exit "$failures"
+) || failures=$((failures + $?))
+
 [ $failures -eq 0 ] && echo "hostile inputs and failing outputs are handled"
 exit $failures
