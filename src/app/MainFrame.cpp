@@ -295,13 +295,17 @@ void MainFrame::ShowOnScreen() {
 // Quitting asks once for every modified score, whatever number of windows
 // show it, before any window closes; "İptal" (or a save that fails) at any
 // question leaves every window open.
-bool MainFrame::MayQuit() {
+std::vector<std::shared_ptr<ScoreDocument>> MainFrame::Documents() const {
     std::vector<std::shared_ptr<ScoreDocument>> documents;
     if (ScoreWindow* active = ActiveScore()) documents.push_back(active->SharedDocument());
     for (ScoreWindow* w : ScoreWindows())
         if (std::find(documents.begin(), documents.end(), w->SharedDocument()) == documents.end())
             documents.push_back(w->SharedDocument());
-    for (const auto& document : documents) {
+    return documents;
+}
+
+bool MainFrame::MayQuit() {
+    for (const auto& document : Documents()) {
         if (document->windows.empty() || !document->doc.IsModified()) continue;
         ScoreWindow* first = document->windows.front();
         Activate(first);  // the question is asked over the score it names

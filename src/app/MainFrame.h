@@ -95,6 +95,8 @@ public:
     // Another window on an open score ("&Yeni Pencere").
     ScoreWindow* NewWindow(const std::shared_ptr<ScoreDocument>& document);
     ScoreWindow* ActiveScore() const;
+    // The open scores, each once however many windows show it, the active one first.
+    std::vector<std::shared_ptr<ScoreDocument>> Documents() const;
     std::vector<ScoreWindow*> ScoreWindows() const;
     void Activate(ScoreWindow* window);
     // "Ka&pa": every window of the score, after the save question.

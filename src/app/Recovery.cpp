@@ -41,11 +41,7 @@ bool MainFrame::EnableRecovery(const QString& folder, int idleMilliseconds,
 void MainFrame::KeepRecoveryCopies(bool now) {
     if (!recovery_) return;
     const long long at = clock_.elapsed();
-    std::vector<ScoreDocument*> documents;
-    for (ScoreWindow* w : ScoreWindows())
-        if (std::find(documents.begin(), documents.end(), &w->Document()) == documents.end())
-            documents.push_back(&w->Document());
-    for (ScoreDocument* d : documents) {
+    for (const auto& d : Documents()) {
         ScoreDocument::Recovery& r = d->recovery;
         const std::size_t revision = d->history.Revision();
         if (!d->doc.IsModified()) {
